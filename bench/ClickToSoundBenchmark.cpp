@@ -9,6 +9,8 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFile>
+#include <QProcess>
 #include <QMediaDevices>
 #include <QThread>
 #include <QTimer>
@@ -151,7 +153,34 @@ void ClickToSound_BareQAudioSink(benchmark::State &state)
     }
 }
 
+// The server's own player, a new stream for each sound: the figure a desktop gives.
+void ClickToSound_Paplay(benchmark::State &state)
+{
+    if (!monitor().usable()) {
+        state.SkipWithError("no test sink (run under scripts/test's sound server)");
+        return;
+    }
+    WaveFormat format;
+    FillStandardFormat(format);
+    SampleChunks chunks;
+    Modtest::MakeToneBoth(16384, 1000, chunks);
+    const QString file = platform::soundFilePath();
+    ModWave::WriteWaveFile(file, format, chunks, 8820);
+    for (auto _ : state) {
+        monitor().arm();
+        const auto click = Clock::now();
+        QProcess paplay;
+        paplay.start(QStringLiteral("paplay"), {file});
+        const double heard = monitor().since(click);
+        state.SetIterationTime(heard);
+        paplay.waitForFinished(5000);
+        QThread::msleep(200);
+    }
+    QFile::remove(file);
+}
+
 } // namespace
 
 BENCHMARK(ClickToSound_Player)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(ClickToSound_BareQAudioSink)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(ClickToSound_Paplay)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);

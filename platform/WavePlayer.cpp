@@ -2,19 +2,19 @@
 
 #include "NestedLoops.h"
 
-#include <QAudioDevice>
-#include <QAudioSink>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
-#include <QMediaDevices>
 #include <QSemaphore>
 #include <QThread>
 #include <QTimer>
 #include <QtEndian>
 
+#include <pulse/pulseaudio.h>
+
 #include <atomic>
+#include <functional>
 #include <memory>
 
 namespace platform {
@@ -26,6 +26,9 @@ constexpr qint64 StalledMs = 500;
 // however slowly the output takes the data
 constexpr qint64 LongestDelayMs = 3000;
 constexpr int FeedIntervalMs = 2;
+constexpr int RetryMs = 50;
+// what the server holds ahead: enough to ride out a busy moment, little enough to start at once
+constexpr pa_usec_t BufferMs = 250;
 
 quint32 u32At(const QByteArray &b, qsizetype at)
 {
@@ -81,7 +84,7 @@ namespace {
 // The queued call that posts it orders what the program thread wrote before against the sound
 // thread's reads.
 struct Job {
-    // the program thread's before posting, then the sound thread's alone (it pads the sound)
+    // the program thread's before posting, then the sound thread's alone
     QByteArray data;
     // written by the program thread before posting, only read after
     QAudioFormat format;
@@ -96,143 +99,319 @@ struct Job {
     QSemaphore done;
 };
 
-// What "nothing" sounds like: unsigned 8-bit samples are silent at their middle.
-QByteArray silence(const QAudioFormat &format, qsizetype bytes)
-{
-    return QByteArray(bytes, format.sampleFormat() == QAudioFormat::UInt8 ? char(0x80) : char(0));
-}
+// The connection to the sound server and one playback stream, driven from the sound thread.
+// PulseAudio's client library is spoken by PulseAudio and by PipeWire's PulseAudio server alike.
+// Qt 6.4's sink is not used: it drains its stream at every underrun, which PipeWire's server takes
+// for the end of the stream (it stops taking data for a while and skips the start of what comes
+// next), and it connects again to a server that went away only once, three seconds later.
+class Connection {
+public:
+    ~Connection() { close(); }
+
+    // Waits for the server's answer until `deadline`, or for as long as `keepWaiting` holds.
+    bool connect(const QDeadlineTimer &deadline, const std::function<bool()> &keepWaiting)
+    {
+        if (!m_loop) {
+            m_loop = pa_threaded_mainloop_new();
+            if (m_loop && pa_threaded_mainloop_start(m_loop) < 0) {
+                pa_threaded_mainloop_free(m_loop);
+                m_loop = nullptr;
+            }
+            if (!m_loop)
+                return false;
+        }
+        const Lock lock(m_loop);
+        if (m_context && pa_context_get_state(m_context) == PA_CONTEXT_READY)
+            return true;
+        // a server that went away takes its connection with it: a new one, at once
+        while (keepWaiting() && !deadline.hasExpired()) {
+            dropContext();
+            m_context = pa_context_new(pa_threaded_mainloop_get_api(m_loop), clientName().constData());
+            if (!m_context || pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
+                if (!retryRefused(deadline))
+                    break;
+                continue;
+            }
+            pa_context_state_t state;
+            while ((state = pa_context_get_state(m_context)) != PA_CONTEXT_READY && PA_CONTEXT_IS_GOOD(state)
+                   && keepWaiting() && !deadline.hasExpired())
+                lock.pause();
+            if (state == PA_CONTEXT_READY) {
+                m_everConnected = true;
+                return true;
+            }
+            if (PA_CONTEXT_IS_GOOD(state) || !retryRefused(deadline))
+                break;
+        }
+        dropContext();
+        return false;
+    }
+
+    // A stream on the server's default output for this format: a new one when the student chose
+    // another output (plugged in headphones) or the stream ended with the server.
+    bool openStream(const QAudioFormat &format, const QDeadlineTimer &deadline)
+    {
+        const Lock lock(m_loop);
+        const QByteArray output = defaultOutput(lock, deadline);
+        if (output.isEmpty()) {
+            dropStream();
+            return false;
+        }
+        if (m_stream && pa_stream_get_state(m_stream) == PA_STREAM_READY && m_format == format && m_output == output)
+            return true;
+        dropStream();
+        pa_sample_spec spec{};
+        spec.format = PA_SAMPLE_S16LE;
+        spec.rate = quint32(format.sampleRate());
+        spec.channels = quint8(format.channelCount());
+        pa_channel_map map;
+        if (!pa_sample_spec_valid(&spec) || !pa_channel_map_init_extend(&map, spec.channels, PA_CHANNEL_MAP_DEFAULT))
+            return false;
+        m_stream = pa_stream_new(m_context, "Velmora", &spec, &map);
+        if (!m_stream)
+            return false;
+        pa_buffer_attr attr;
+        attr.maxlength = quint32(-1);
+        attr.tlength = quint32(pa_usec_to_bytes(BufferMs * 1000, &spec));
+        attr.prebuf = quint32(-1);
+        attr.minreq = quint32(-1);
+        attr.fragsize = quint32(-1);
+        // each tone goes to the output that is the default when it starts, and to no other: the
+        // server does not move it meanwhile
+        const auto flags = pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | PA_STREAM_AUTO_TIMING_UPDATE
+                                             | PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_DONT_MOVE);
+        if (pa_stream_connect_playback(m_stream, output.constData(), &attr, flags, nullptr, nullptr) < 0) {
+            dropStream();
+            return false;
+        }
+        pa_stream_state_t state;
+        while ((state = pa_stream_get_state(m_stream)) == PA_STREAM_CREATING && !deadline.hasExpired())
+            lock.pause();
+        if (state != PA_STREAM_READY) {
+            dropStream();
+            return false;
+        }
+        m_format = format;
+        m_output = output;
+        m_bufferBytes = qsizetype(pa_stream_get_buffer_attr(m_stream)->tlength);
+        m_handedOn = 0;
+        return true;
+    }
+
+    // How much the server holds at most: once it has taken that much more than a sound, it has
+    // played the sound.
+    qsizetype bufferBytes() const { return m_bufferBytes; }
+
+    // Where the stream is: all it was handed since it opened.
+    qint64 handedOn() const { return m_handedOn; }
+
+    // Whether the sound up to `position` of the stream has come out of the output, the server's
+    // own delay included.
+    bool played(qint64 position)
+    {
+        const Lock lock(m_loop);
+        pa_usec_t now = 0;
+        return m_stream && pa_stream_get_time(m_stream, &now) == 0
+               && now >= pa_bytes_to_usec(quint64(position), pa_stream_get_sample_spec(m_stream));
+    }
+
+    // Hands on what the server asks for; -1 once the stream has ended.
+    qint64 write(const char *data, qint64 length)
+    {
+        const Lock lock(m_loop);
+        if (!m_stream || pa_stream_get_state(m_stream) != PA_STREAM_READY)
+            return -1;
+        const size_t room = pa_stream_writable_size(m_stream);
+        if (room == size_t(-1))
+            return -1;
+        const size_t n = qMin(room, size_t(length));
+        if (n > 0 && pa_stream_write(m_stream, data, n, nullptr, 0, PA_SEEK_RELATIVE) < 0)
+            return -1;
+        m_handedOn += qint64(n);
+        return qint64(n);
+    }
+
+    void close()
+    {
+        if (!m_loop)
+            return;
+        {
+            const Lock lock(m_loop);
+            dropStream();
+            dropContext();
+        }
+        pa_threaded_mainloop_stop(m_loop);
+        pa_threaded_mainloop_free(m_loop);
+        m_loop = nullptr;
+    }
+
+private:
+    class Lock {
+    public:
+        explicit Lock(pa_threaded_mainloop *loop) : m_loop(loop) { pa_threaded_mainloop_lock(m_loop); }
+        ~Lock() { pa_threaded_mainloop_unlock(m_loop); }
+        // lets the server's thread answer
+        void pause() const
+        {
+            pa_threaded_mainloop_unlock(m_loop);
+            QThread::msleep(1);
+            pa_threaded_mainloop_lock(m_loop);
+        }
+
+    private:
+        pa_threaded_mainloop *m_loop;
+    };
+
+    static QByteArray clientName()
+    {
+        const QString name = QCoreApplication::applicationName();
+        return (name.isEmpty() ? QStringLiteral("Velmora") : name).toUtf8();
+    }
+
+    // A server that refuses is not there: after a connection that worked it is coming back
+    // (restarted, or replaced at login), so the sound waits for it; one that was never there
+    // costs nothing.
+    bool retryRefused(const QDeadlineTimer &deadline) const
+    {
+        if (!m_everConnected || deadline.hasExpired())
+            return false;
+        const Unlocked unlocked(m_loop);
+        QThread::msleep(RetryMs);
+        return true;
+    }
+
+    class Unlocked {
+    public:
+        explicit Unlocked(pa_threaded_mainloop *loop) : m_loop(loop) { pa_threaded_mainloop_unlock(m_loop); }
+        ~Unlocked() { pa_threaded_mainloop_lock(m_loop); }
+
+    private:
+        pa_threaded_mainloop *m_loop;
+    };
+
+    QByteArray defaultOutput(const Lock &lock, const QDeadlineTimer &deadline)
+    {
+        struct Answer {
+            QByteArray name;
+            bool done = false;
+        } answer;
+        pa_operation *op = pa_context_get_server_info(
+            m_context,
+            [](pa_context *, const pa_server_info *info, void *user) {
+                auto *a = static_cast<Answer *>(user);
+                if (info && info->default_sink_name)
+                    a->name = info->default_sink_name;
+                a->done = true;
+            },
+            &answer);
+        if (!op)
+            return {};
+        while (!answer.done && pa_operation_get_state(op) == PA_OPERATION_RUNNING && !deadline.hasExpired())
+            lock.pause();
+        if (!answer.done)
+            pa_operation_cancel(op);
+        pa_operation_unref(op);
+        return answer.name;
+    }
+
+    void dropStream()
+    {
+        if (!m_stream)
+            return;
+        pa_stream_disconnect(m_stream);
+        pa_stream_unref(m_stream);
+        m_stream = nullptr;
+        m_output.clear();
+    }
+
+    void dropContext()
+    {
+        dropStream();
+        if (!m_context)
+            return;
+        pa_context_disconnect(m_context);
+        pa_context_unref(m_context);
+        m_context = nullptr;
+    }
+
+    pa_threaded_mainloop *m_loop = nullptr;
+    pa_context *m_context = nullptr;
+    pa_stream *m_stream = nullptr;
+    QAudioFormat m_format;
+    QByteArray m_output;
+    qsizetype m_bufferBytes = 0;
+    qint64 m_handedOn = 0;
+    bool m_everConnected = false;
+};
 
 // Lives on the sound thread for the life of the process. One stream stays open from tone to
-// tone: a new one stalls for about a second and a half after its first buffer, closing one
-// runs events on whichever thread does it, and a sink destroyed after playing may still be
-// written to by Qt when the server's answer to its last drain comes in.
+// tone and runs dry between them; each sound is followed by a buffer of silence, so that a
+// server that plays a part shorter than its period only once more follows plays all of it.
 class Output : public QObject {
 public:
     void play(const std::shared_ptr<Job> &job)
     {
         finish();
-        // asking the server for its output may take as long as the server likes: here, not on
-        // the program's thread
-        if (job->abandoned || !openFor(QMediaDevices::defaultAudioOutput(), job->format)) {
-            job->done.release();
+        m_job = job;
+        // asking the server may take as long as the server likes: here, not on the program's
+        // thread, and no longer than the program waits
+        const QDeadlineTimer deadline(LongestDelayMs);
+        const auto waiting = [job] { return !job->abandoned; };
+        if (!m_connection.connect(deadline, waiting) || job->abandoned
+            || !m_connection.openStream(job->format, deadline)) {
+            finish();
             return;
         }
         job->started = true;
-        // the stream starts again after running dry only once it holds a full buffer: a shorter
-        // sound is made up to one with silence
-        const qsizetype short_ = m_sink->bufferSize() - job->data.size();
-        if (short_ > 0)
-            job->data.append(silence(m_format, short_ - short_ % m_format.bytesPerFrame()));
-        m_job = job;
+        const qsizetype tail = m_connection.bufferBytes() - m_connection.bufferBytes() % 4;
+        m_end = m_connection.handedOn() + job->data.size();
+        m_sound = job->data + QByteArray(tail, char(0));
         m_written = 0;
-        m_sawActive = false;
         m_clock.start();
         m_lastProgress = 0;
-        m_feed->start();
-        feed();
-    }
-
-    void open(const QAudioFormat &format)
-    {
-        if (!m_job)
-            openFor(QMediaDevices::defaultAudioOutput(), format);
-    }
-
-    void close()
-    {
-        finish();
-        if (m_feed)
-            m_feed->stop();
-        if (m_sink) {
-            // Qt 6.4's sound server connection may still answer a drain into the sink after it
-            // is gone: stopped and cut off, it stays allocated for the process. No test fails
-            // without it every time; with a later Qt, delete the sink here and run
-            // Playback.EverySoundIsHeardWholeAndSilenceIsSilent (ctest playback.null_sink: its
-            // format changes close sinks that have played), integration.input_during_tone and
-            // the QuitTest cases again and again on a busy machine
-            m_sink->stop();
-            m_sink->disconnect();
-            m_sink->setParent(nullptr);
-        }
-        m_sink = nullptr;
-        m_io = nullptr;
-    }
-
-private:
-    bool openFor(const QAudioDevice &device, const QAudioFormat &format)
-    {
-        if (device.isNull())
-            return false;
-        const bool usable = m_sink && m_io && m_sink->state() != QAudio::StoppedState && m_format == format
-                            && m_deviceId == device.id();
-        if (usable)
-            return true;
-        close();
-        m_sink = new QAudioSink(device, format, this);
-        m_io = m_sink->start();
-        m_format = format;
-        m_deviceId = device.id();
-        if (!m_io || m_sink->error() == QAudio::OpenError || m_sink->error() == QAudio::FatalError) {
-            close();
-            return false;
-        }
-        // a new stream takes its first buffer, then nothing for about a second and a half;
-        // silence carries it over that, so that no tone starts into the gap
-        m_warming = true;
-        m_lastAccepted = 0;
-        m_opened.start();
         if (!m_feed) {
             m_feed = new QTimer(this);
             m_feed->setInterval(FeedIntervalMs);
             connect(m_feed, &QTimer::timeout, this, [this] { feed(); });
         }
         m_feed->start();
-        return true;
+        feed();
     }
 
-    void warm()
+    void open(const QAudioFormat &format)
     {
-        const qint64 now = m_opened.elapsed();
-        const qint64 room = qMin<qint64>(m_sink->bytesFree(), m_format.bytesForDuration(FeedIntervalMs * 4000));
-        if (room > 0 && m_io->write(silence(m_format, room - room % m_format.bytesPerFrame())) > 0) {
-            const bool resumed = now - m_lastAccepted > StalledMs / 2;
-            m_lastAccepted = now;
-            // past the gap, or long enough without one
-            if (resumed || now > StalledMs)
-                m_warming = false;
-        }
-        if (now > LongestDelayMs || m_sink->state() == QAudio::StoppedState)
-            m_warming = false;
+        if (m_job)
+            return;
+        const QDeadlineTimer deadline(LongestDelayMs);
+        if (m_connection.connect(deadline, [] { return true; }))
+            m_connection.openStream(format, deadline);
     }
 
+    void close()
+    {
+        finish();
+        m_connection.close();
+    }
+
+private:
     void feed()
     {
-        if (m_warming) {
-            warm();
-            if (m_warming)
-                return;
-            // the tone's own time starts once the stream runs
-            m_clock.start();
-        }
-        if (!m_job) {
-            m_feed->stop();
+        if (!m_job)
             return;
-        }
-        const QByteArray &data = m_job->data;
-        while (m_written < data.size() && !m_job->abandoned) {
-            const qint64 room = qMin<qint64>(m_sink->bytesFree(), data.size() - m_written);
-            const qint64 taken = room > 0 ? m_io->write(data.constData() + m_written, room) : 0;
+        bool failed = false;
+        while (m_written < m_sound.size() && !m_job->abandoned) {
+            const qint64 taken = m_connection.write(m_sound.constData() + m_written, m_sound.size() - m_written);
+            failed = taken < 0;
             if (taken <= 0)
                 break;
             m_written += taken;
             m_lastProgress = m_clock.elapsed();
         }
-        const QAudio::State state = m_sink->state();
-        if (state == QAudio::ActiveState)
-            m_sawActive = true;
         const qint64 now = m_clock.elapsed();
-        const bool heard = m_written == data.size() && m_sawActive && state != QAudio::ActiveState;
-        const bool failed = state == QAudio::StoppedState;
+        // the server's clock says when the end came out; where it lags, the server has taken a
+        // buffer past the sound, so it has had the end, and the sound's time has passed
+        const bool heard = m_connection.handedOn() >= m_end
+                           && (m_connection.played(m_end) || (m_written == m_sound.size() && now >= m_job->durationMs));
         const bool stalled = now > m_job->durationMs + UnheardMs && now - m_lastProgress > StalledMs;
         if (heard || failed || stalled || m_job->abandoned || now > m_job->durationMs + LongestDelayMs)
             finish();
@@ -240,24 +419,22 @@ private:
 
     void finish()
     {
-        if (m_feed && !m_warming)
+        if (m_feed)
             m_feed->stop();
+        // what the program gave up on is not played later
+        m_sound.clear();
+        m_written = 0;
         if (m_job)
             m_job->done.release();
         m_job.reset();
     }
 
-    QAudioSink *m_sink = nullptr;
-    QIODevice *m_io = nullptr;
-    QAudioFormat m_format;
-    QByteArray m_deviceId;
+    Connection m_connection;
     QTimer *m_feed = nullptr;
-    bool m_warming = false;
-    qint64 m_lastAccepted = 0;
-    QElapsedTimer m_opened;
     std::shared_ptr<Job> m_job;
+    QByteArray m_sound;
     qsizetype m_written = 0;
-    bool m_sawActive = false;
+    qint64 m_end = 0;  // the sound's end in the stream
     QElapsedTimer m_clock;
     qint64 m_lastProgress = 0;
 };
@@ -314,6 +491,20 @@ private:
     Output *m_output = nullptr;
 };
 
+// Streams are 16-bit: PipeWire's PulseAudio server fills a stream that runs dry with zero bytes,
+// which an unsigned 8-bit stream plays at full scale. Such a sound goes out as the 16-bit samples
+// it stands for.
+void widenUnsigned8(WavePlayer::Pcm &pcm)
+{
+    if (pcm.format.sampleFormat() != QAudioFormat::UInt8)
+        return;
+    QByteArray wide(pcm.data.size() * 2, Qt::Uninitialized);
+    for (qsizetype i = 0; i < pcm.data.size(); ++i)
+        qToLittleEndian<qint16>(qint16((int(quint8(pcm.data[i])) - 128) * 256), wide.data() + 2 * i);
+    pcm.data = std::move(wide);
+    pcm.format.setSampleFormat(QAudioFormat::Int16);
+}
+
 QAudioFormat toneFormat()
 {
     QAudioFormat format;
@@ -343,6 +534,7 @@ void WavePlayer::playFile(const QString &path)
     Pcm pcm;
     if (!parse(bytes, pcm) || pcm.data.isEmpty())
         return;
+    widenUnsigned8(pcm);
 
     auto job = std::make_shared<Job>();
     job->durationMs = pcm.format.durationForBytes(pcm.data.size()) / 1000;

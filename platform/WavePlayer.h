@@ -18,8 +18,9 @@ public:
     // not held while playing. User input and timers wait, in order, until the caller's handler
     // has returned, and are handled right after it; repainting goes on. Without an output
     // device, or for a file that is not PCM WAV, nothing is heard and the call returns at once;
-    // a sound server that does not answer holds the caller three seconds at most, and an output
-    // that takes nothing a second past the sound's length.
+    // a sound server that does not answer, or one that went away and is not back yet, holds the
+    // caller three seconds at most, and an output that takes nothing a second past the sound's
+    // length. Each sound goes to the output that is the default when it starts.
     static void playFile(const QString &path);
 
     // Opens the output ahead of the first sound, without waiting for the sound server: a new

@@ -19,7 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <thread>
 
 #include <csignal>
@@ -34,6 +36,7 @@ namespace {
 struct ToneStats {
     int peakLeft = 0;
     int peakRight = 0;
+    int level = 0;               // the typical peak of the sounding frames, past edges a resampler rings at
     double soundingSeconds = 0;  // from the first to the last clearly audible frame
     double audibleSeconds = 0;   // the clearly audible frames alone
 };
@@ -43,18 +46,32 @@ ToneStats analyse(const QByteArray &raw)
     const std::vector<std::int16_t> s = samples(raw);
     ToneStats stats;
     std::ptrdiff_t first = -1, last = -1;
+    std::vector<int> blockPeaks;
+    int blockPeak = 0;
     for (std::size_t j = 0; j + 1 < s.size(); j += 2) {
+        const std::ptrdiff_t frame = std::ptrdiff_t(j / 2);
+        const int loudest = std::max(std::abs(int(s[j])), std::abs(int(s[j + 1])));
         stats.peakLeft = std::max(stats.peakLeft, std::abs(int(s[j])));
         stats.peakRight = std::max(stats.peakRight, std::abs(int(s[j + 1])));
-        if (std::abs(int(s[j])) > 100 || std::abs(int(s[j + 1])) > 100) {
+        if (loudest > 100) {
             stats.audibleSeconds += 1 / 44100.0;
             if (first < 0)
-                first = std::ptrdiff_t(j / 2);
-            last = std::ptrdiff_t(j / 2);
+                first = frame;
+            last = frame;
+        }
+        blockPeak = std::max(blockPeak, loudest);
+        if (frame % 441 == 440) {
+            if (blockPeak > 100)
+                blockPeaks.push_back(blockPeak);
+            blockPeak = 0;
         }
     }
     if (first >= 0)
         stats.soundingSeconds = double(last - first + 1) / 44100.0;
+    if (!blockPeaks.empty()) {
+        std::nth_element(blockPeaks.begin(), blockPeaks.begin() + std::ptrdiff_t(blockPeaks.size() / 2), blockPeaks.end());
+        stats.level = blockPeaks[blockPeaks.size() / 2];
+    }
     return stats;
 }
 
@@ -65,6 +82,26 @@ QString writeTone(const SampleChunks &chunks, std::int32_t sampleCount)
     const QString file = platform::soundFilePath();
     ModWave::WriteWaveFile(file, format, chunks, sampleCount);
     return file;
+}
+
+// How long a sine of that length and peak is above the threshold: not near its zeros.
+double audibleSeconds(double seconds, int peak)
+{
+    return peak ? seconds * (1 - 2 * std::asin(100.0 / peak) / M_PI) : 0;
+}
+
+// How much of a second the test server may drop or delay by itself. PipeWire's null sink on a
+// virtual machine loses or delays a period now and then with any client (paplay and pw-play as
+// well: up to about 100 ms a second here); PulseAudio's, without rewinds, plays every sample.
+double glitchesPerSecond()
+{
+    static const double glitches = [] {
+        QProcess info;
+        info.start(QStringLiteral("pactl"), {QStringLiteral("info")});
+        info.waitForFinished(5000);
+        return info.readAllStandardOutput().contains("PipeWire") ? 0.12 : 0.0;
+    }();
+    return glitches;
 }
 
 // The panels' sequence; returns how long "Sound" took, in seconds.
@@ -199,10 +236,12 @@ TEST(Playback, EverySoundIsHeardWholeAndSilenceIsSilent)
         const ToneStats stats = analyse(recording.stop());
         EXPECT_TRUE(QFile::remove(file));
         EXPECT_GE(returnedAfter, row.seconds * 0.95) << "Sound returned before the sound had played";
-        EXPECT_NEAR(std::max(stats.peakLeft, stats.peakRight), row.expectedPeak, row.expectedPeak * 0.05 + 1);
-        // a sine is below the threshold near its zeros
-        const double audible = row.expectedPeak ? row.seconds * (1 - 2 * std::asin(100.0 / row.expectedPeak) / M_PI) : 0;
-        EXPECT_NEAR(stats.audibleSeconds, audible, 0.08) << "the whole sound, and nothing else";
+        // silence must be silent to the last sample; a sound is judged past its edges
+        const int heard = row.expectedPeak ? stats.level : std::max(stats.peakLeft, stats.peakRight);
+        EXPECT_NEAR(heard, row.expectedPeak, row.expectedPeak * 0.05 + 1);
+        EXPECT_NEAR(stats.audibleSeconds, audibleSeconds(row.seconds, row.expectedPeak),
+                    0.08 + glitchesPerSecond() * row.seconds)
+            << "the whole sound, and nothing else";
     }
 }
 
@@ -247,9 +286,63 @@ TEST(Playback, TestToneArrivesAtTheSinkAndSoundReturnsAfterIt)
         // the second tone follows the first at once, as a student's next click does
         EXPECT_LT(returnedAfter, row.seconds + 0.3) << "Sound held the program past the tone";
         EXPECT_EQ(stats.peakLeft, 0) << "left ear must stay silent";
-        EXPECT_NEAR(stats.peakRight, row.expectedPeak, row.expectedPeak * 0.02);
+        EXPECT_NEAR(stats.level, row.expectedPeak, row.expectedPeak * 0.02);
         EXPECT_NEAR(stats.soundingSeconds, row.seconds, 0.1);
     }
+}
+
+// Whatever came before the student's click: a pause of any length, in which the stream ran dry,
+// the sound server going away and coming back, another output chosen as the default. The tone
+// is heard from its first sample to its last, on the output that is the default then, and holds
+// the program to its end and no longer.
+TEST(Playback, EveryToneIsHeardWholeWhateverCameBefore)
+{
+    const QString sink = qEnvironmentVariable("VELMORA_TEST_SINK");
+    const QString otherSink = qEnvironmentVariable("VELMORA_TEST_OTHER_SINK");
+    const QString restart = qEnvironmentVariable("VELMORA_TEST_RESTART");
+    if (sink.isEmpty() || otherSink.isEmpty() || restart.isEmpty())
+        GTEST_SKIP() << "no sound server with two outputs that the test may restart was provided "
+                        "(scripts/test provides one)";
+    const auto pactl = [](const QStringList &arguments) { return QProcess::execute(QStringLiteral("pactl"), arguments); };
+    const auto chooseOutput = [&](const QString &name) { return pactl({QStringLiteral("set-default-sink"), name}); };
+    struct Row {
+        const char *name;
+        std::function<void()> before;
+        double seconds;
+        bool otherOutput;
+    };
+    const Row rows[] = {
+        {"after a pause of a tenth of a second", [] { QThread::msleep(100); }, 1.0, false},
+        {"after a pause of two seconds", [] { QThread::msleep(2000); }, 1.0, false},
+        // longer than the time the program allows a server that does not answer
+        {"a five-second tone after a pause of ten seconds", [] { QThread::msleep(10000); }, 5.0, false},
+        {"at once after the sound server came back",
+         [&] { EXPECT_EQ(QProcess::execute(QStringLiteral("sh"), {QStringLiteral("-c"), restart}), 0); }, 1.0, false},
+        {"after the student chose another output (headphones plugged in)", [&] { EXPECT_EQ(chooseOutput(otherSink), 0); },
+         1.0, true},
+    };
+    const QString warmUp = writeSine(44100, 2, 16, 0.2, 12000);
+    playAsAPanelDoes(warmUp);
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString file = writeSine(44100, 2, 16, row.seconds, 12000);
+        ASSERT_FALSE(file.isEmpty());
+        row.before();
+        MonitorRecording recording(row.otherOutput ? otherSink : sink);
+        ASSERT_TRUE(recording.started());
+        const double returnedAfter = playAsAPanelDoes(file);
+        const ToneStats stats = analyse(recording.stop());
+        EXPECT_TRUE(QFile::remove(file));
+        EXPECT_GE(returnedAfter, row.seconds - 0.05) << "Sound returned before the tone had played";
+        EXPECT_LT(returnedAfter, row.seconds + 0.3 + glitchesPerSecond() * row.seconds)
+            << "Sound held the program past the tone";
+        EXPECT_NEAR(stats.level, 12000, 600);
+        // and the few frames of a sine near its zeros that the count takes or leaves
+        const double slack = (glitchesPerSecond() + 0.002) * row.seconds + 0.005;
+        EXPECT_NEAR(stats.soundingSeconds, row.seconds, slack) << "the tone from its first sample to its last";
+        EXPECT_GT(stats.audibleSeconds, audibleSeconds(row.seconds, 12000) - slack) << "the tone is missing inside";
+    }
+    EXPECT_EQ(chooseOutput(sink), 0);
 }
 
 TEST(Playback, AnOutputThatTakesNothingHoldsSoundOnlyBrieflyPastTheTone)
