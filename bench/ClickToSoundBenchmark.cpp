@@ -22,6 +22,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 // From the click to the first sample the sound server hands on, heard through the null sink's
 // monitor (scripts/test's server: PULSE_SERVER and VELMORA_TEST_SINK set as it sets them).
@@ -37,11 +44,27 @@ public:
         const QByteArray sink = qgetenv("VELMORA_TEST_SINK");
         if (sink.isEmpty())
             return;
-        const QByteArray command = "parec -d " + sink
-                                   + ".monitor --raw --format=s16le --rate=44100 --channels=2 --latency-msec=5";
-        m_pipe = popen(command.constData(), "r");
-        if (!m_pipe)
+        QByteArrayList arguments{"parec", "-d", sink + ".monitor", "--raw", "--format=s16le", "--rate=44100",
+                                 "--channels=2", "--latency-msec=5"};
+        std::vector<char *> argv;
+        for (QByteArray &argument : arguments)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        int fds[2];
+        if (::pipe2(fds, O_CLOEXEC) != 0)
             return;
+        posix_spawn_file_actions_t output;
+        posix_spawn_file_actions_init(&output);
+        posix_spawn_file_actions_adddup2(&output, fds[1], STDOUT_FILENO);
+        // its own process id, so that the end stops this recorder and no one else's
+        const bool spawned = posix_spawnp(&m_recorder, "parec", &output, nullptr, argv.data(), environ) == 0;
+        posix_spawn_file_actions_destroy(&output);
+        ::close(fds[1]);
+        m_pipe = spawned ? ::fdopen(fds[0], "r") : nullptr;
+        if (!m_pipe) {
+            ::close(fds[0]);
+            return;
+        }
         m_reader = std::thread([this] {
             qint16 s[256];
             for (std::size_t n; (n = std::fread(s, sizeof s[0], 256, m_pipe)) > 0 && !m_stop;)
@@ -57,11 +80,13 @@ public:
     {
         m_stop = true;
         if (m_pipe)
-            std::system("pkill -f 'parec -d .*monitor --raw --format=s16le --rate=44100 --channels=2 --latency-msec=5'");
+            ::kill(m_recorder, SIGTERM);
         if (m_reader.joinable())
             m_reader.join();
-        if (m_pipe)
-            pclose(m_pipe);
+        if (m_pipe) {
+            std::fclose(m_pipe);
+            ::waitpid(m_recorder, nullptr, 0);
+        }
     }
     bool usable() const { return m_pipe != nullptr; }
     void arm()
@@ -82,6 +107,7 @@ public:
 
 private:
     FILE *m_pipe = nullptr;
+    pid_t m_recorder = 0;
     std::thread m_reader;
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_armed{false};

@@ -1,5 +1,6 @@
 #include "ModFiles.h"
 
+#include "platform/FailureReport.h"
 #include "platform/FileChecks.h"
 #include "platform/FileError.h"
 #include "platform/Services.h"
@@ -57,7 +58,9 @@ QString reportingFailures(Dialog dialog)
     try {
         return dialog();
     } catch (const platform::FileError &error) {
-        description = error.message();
+        // a name that cannot be written is told as every failed write is
+        platform::reportFailure(error);
+        return QString();
     } catch (const std::bad_alloc &) {
         description = QStringLiteral("Nicht genügend Arbeitsspeicher.");
     } catch (const std::exception &error) {

@@ -15,7 +15,9 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
+#include <QTextBoundaryFinder>
 
 namespace platform {
 
@@ -38,6 +40,35 @@ QMessageBox::Icon toQt(MessageIcon icon)
     case MessageIcon::None: break;
     }
     return QMessageBox::NoIcon;
+}
+
+// A run of text without a space that is longer than this, a path above all, may break after
+// any character: the box wraps only between words and would let such a run pass its edge.
+constexpr qsizetype LongestUnbrokenRun = 40;
+
+QString breakableLongRuns(const QString &text)
+{
+    static const QRegularExpression longRun(QStringLiteral("\\S{%1,}").arg(LongestUnbrokenRun + 1));
+    const QChar zeroWidthSpace(0x200B);
+    QString result;
+    qsizetype copied = 0;
+    for (auto it = longRun.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        const QString run = match.captured();
+        result += QStringView(text).mid(copied, match.capturedStart() - copied);
+        // between whole characters only: an accent or half of a surrogate pair stays with its letter
+        QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, run);
+        qsizetype from = 0;
+        for (qsizetype to = characters.toNextBoundary(); to > 0 && to < run.size(); to = characters.toNextBoundary()) {
+            result += QStringView(run).mid(from, to - from);
+            result += zeroWidthSpace;
+            from = to;
+        }
+        result += QStringView(run).mid(from);
+        copied = match.capturedEnd();
+    }
+    result += QStringView(text).mid(copied);
+    return result;
 }
 
 // Qt's own provider guesses a file's type from its content, on the GUI thread, and some files
@@ -91,7 +122,7 @@ void Services::setMousePointer(MousePointer pointer)
 MessageResult Services::messageBox(const MessageBoxRequest &request)
 {
     const QString title = request.title.isEmpty() ? QGuiApplication::applicationDisplayName() : request.title;
-    QMessageBox box(toQt(request.icon), title, request.text,
+    QMessageBox box(toQt(request.icon), title, breakableLongRuns(request.text),
                     request.buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
                     QApplication::activeWindow());
     // the hourglass must not hide the question from the user

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <vector>
 
 using namespace audiometry_testing;
 using Ear = UCHTest::Ear;
@@ -108,7 +109,9 @@ TEST_F(HostedPanels, EveryToneIsWrittenToItsFilePlayedWithoutCloseAndKeptOrRemov
             sequence << "FileName=" + row.file << "Flag1=false" << "Flag2=true" << "Command=Sound";
         }
         EXPECT_EQ(services.mciLog(), sequence);
-        EXPECT_EQ(services.pointerChanges, row.pointers);
+        // as vectors: QList's == hands memcmp a null pointer for an empty list, which UBSan reports
+        EXPECT_EQ(std::vector(services.pointerChanges.cbegin(), services.pointerChanges.cend()),
+                  std::vector(row.pointers.cbegin(), row.pointers.cend()));
         EXPECT_EQ(QFileInfo(row.file).fileName(), "dummy.wav");
         // the kept file stays until the next tone overwrites it
         EXPECT_EQ(QFile::exists(row.file), row.file == keptFile);

@@ -11,6 +11,7 @@
 #include "platform/FileWriting.h"
 #include "platform/MMControl.h"
 #include "platform/TempFiles.h"
+#include "platform/com/ClassStore.h"
 
 #include <QApplication>
 #include <QDir>
@@ -222,6 +223,15 @@ TEST_F(FileSafety, NoDialogOrLoadWaitsForAFileThatNeverAnswers)
         {"a socket chosen as settings file", refusedLoad(socket)},
         {"a folder chosen as settings file", refusedLoad(dir.path())},
         {"a link to nothing chosen as settings file", refusedLoad(dangling)},
+        {"a FIFO as the class store, asked for a class",
+         [&] {
+             qputenv("VELMORA_CLASS_STORE", QFile::encodeName(fifo));
+             com::Guid clsid;
+             EXPECT_FALSE(com::ClassStore::classOfProgId(QStringLiteral("Tavoni.UCHTest"), clsid));
+             EXPECT_TRUE(com::ClassStore::libraryOfClass(clsid).isEmpty());
+             EXPECT_FALSE(com::ClassStore::classOfLibrary(QStringLiteral(VELMORA_TAVONI), clsid));
+             qunsetenv("VELMORA_CLASS_STORE");
+         }},
         // a regular file whose first byte no one can read
         {"an unreadable file chosen as settings file", refusedLoad(QStringLiteral("/proc/self/mem"))},
         {"a folder with a FIFO listed in the save dialog",
@@ -334,6 +344,7 @@ TEST_F(FileSafety, NoRefusalOrFailureCostsAFile)
     };
     const QString controlhost = QStringLiteral(VELMORA_CONTROLHOST);
     const QString tavoni = QStringLiteral(VELMORA_TAVONI);
+    QString oldPrivateFolder;
     const auto host = [&](const QStringList &arguments) {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -397,6 +408,23 @@ TEST_F(FileSafety, NoRefusalOrFailureCostsAFile)
          [&] { return plantShared(QStringLiteral("ziel.wav"), path(QStringLiteral("ziel.wav")), Nobody, Nobody); },
          [&] { return exportTo(shared + QStringLiteral("/ziel.wav")); }, Outcome::Done,
          [&] { EXPECT_EQ(readFile(path(QStringLiteral("ziel.wav"))), exported); }},
+        {"an export through the user's own link in a shared folder of another user",
+         [&] { return plantShared(QStringLiteral("eigen.wav"), path(QStringLiteral("eigen.wav")), ::geteuid(), Nobody); },
+         [&] { return exportTo(shared + QStringLiteral("/eigen.wav")); }, Outcome::Done,
+         [&] { EXPECT_EQ(readFile(path(QStringLiteral("eigen.wav"))), exported); }},
+        // the link counts from its own folder, not from the program's current one
+        {"an export through a relative link into a sister folder",
+         [&] {
+             QDir().mkpath(path(QStringLiteral("daten")));
+             QDir().mkpath(path(QStringLiteral("ausgabe")));
+             writeFile(path(QStringLiteral("daten/x.wav")), "alt");
+             return ::symlink("../daten/x.wav", QFile::encodeName(path(QStringLiteral("ausgabe/out.wav"))).constData()) == 0;
+         },
+         [&] { return exportTo(path(QStringLiteral("ausgabe/out.wav"))); }, Outcome::Done,
+         [&] {
+             EXPECT_EQ(readFile(path(QStringLiteral("daten/x.wav"))), exported);
+             EXPECT_TRUE(QFileInfo(path(QStringLiteral("ausgabe/out.wav"))).isSymLink());
+         }},
         {"an export over a file with a 250-character name",
          [&] {
              writeFile(longName, "alt");
@@ -424,6 +452,29 @@ TEST_F(FileSafety, NoRefusalOrFailureCostsAFile)
              EXPECT_EQ(made.st_mode & 0777, 0700u);
              platform::removeTemporaryFolder();
              EXPECT_FALSE(QFileInfo::exists(folder)) << "removed at the end";
+         }},
+        {"a tone after another user's folder took the removed private folder's name",
+         [&] {
+             if (!toneIn(TonePath::File::PrivateTemporary))
+                 return false;
+             oldPrivateFolder = QFileInfo(platform::soundFilePath()).path();
+             // made before the old one goes, so that it cannot get the old one's inode
+             const QString foreign = oldPrivateFolder + QStringLiteral("-fremd");
+             recorder.mciWrites.clear();
+             const bool taken = QDir().mkdir(foreign)
+                 && ::chown(QFile::encodeName(foreign).constData(), Nobody, Nobody) == 0
+                 && QDir(oldPrivateFolder).removeRecursively() && QDir().rename(foreign, oldPrivateFolder);
+             if (!taken)
+                 QDir(foreign).removeRecursively();
+             return taken;
+         },
+         [&] { return toneIn(TonePath::File::PrivateTemporary); }, Outcome::Done,
+         [&] {
+             EXPECT_TRUE(recorder.messages.isEmpty());
+             EXPECT_FALSE(recorder.mciLog().join(u' ').contains(oldPrivateFolder)) << "played from the other user's folder";
+             platform::removeTemporaryFolder();
+             EXPECT_TRUE(QFileInfo(oldPrivateFolder).isDir()) << "the other user's folder was removed";
+             QDir(oldPrivateFolder).removeRecursively();
          }},
         {"an export over an old file that fails only once it is closed", [] { return true; },
          [&] {

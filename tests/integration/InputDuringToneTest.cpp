@@ -1,4 +1,5 @@
 #include "audiometry/Audiogram.h"
+#include "audiometry/LevelBars.h"
 #include "audiometry/LevelPlot.h"
 #include "support/MonitorRecording.h"
 #include "support/XServer.h"
@@ -27,7 +28,8 @@ namespace {
 // the driver plugin: what a student does while a tone plays must wait for the tone, in order.
 class Program {
 public:
-    bool start(const QString &tmp, const QStringList &command = {QStringLiteral(VELMORA_ZEZEVAV)})
+    bool start(const QString &tmp, const QStringList &command = {QStringLiteral(VELMORA_ZEZEVAV)},
+               const QString &locale = {})
     {
         m_display = m_x.display();
         if (m_display.isEmpty())
@@ -40,6 +42,10 @@ public:
         env.insert(QStringLiteral("TMPDIR"), tmp);
         m_program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         env.insert(QStringLiteral("VELMORA_CLASS_STORE"), tmp + QStringLiteral("/Classes.ini"));
+        if (!locale.isEmpty()) {
+            env.insert(QStringLiteral("LANG"), locale);
+            env.insert(QStringLiteral("LC_ALL"), locale);
+        }
         m_program.setProcessEnvironment(env);
         m_program.start(command.constFirst(), command.mid(1));
         return m_program.waitForStarted(10000);
@@ -463,5 +469,49 @@ INSTANTIATE_TEST_SUITE_P(
                 .toneSeconds = 0.5,
                 .tones = 1}),
     [](const ::testing::TestParamInfo<Gesture> &info) { return std::string(info.param.name); });
+
+// The threshold panel's level read-outs under a locale other than the suite's German, as a
+// user of it sees them in the program and in the control host: at the start, and after "OK" on
+// bars 1 to 3 and one step up on bar 4.
+struct Panel {
+    const char *name;
+    QStringList command;
+};
+
+void PrintTo(const Panel &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class ReadOuts : public ::testing::TestWithParam<Panel> {};
+
+TEST_P(ReadOuts, ShowTheUsersDecimalSeparator)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
+        GTEST_SKIP() << "Xvfb is needed (scripts/deps installs it)";
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    Program program;
+    ASSERT_TRUE(program.start(tmp.path(), GetParam().command, QStringLiteral("en_US.UTF-8")));
+    ASSERT_TRUE(program.rect(QStringLiteral("Label1")).isValid());
+    const auto readOuts = [&] {
+        QStringList shown;
+        for (int bar = 1; bar <= LevelBars::Bars; ++bar)
+            shown << program.ask(QStringLiteral("text Label%1").arg(bar)).section(u' ', 1);
+        return shown.join(u' ').toStdString();
+    };
+    EXPECT_EQ(readOuts(), "35 20 9 0.5 -2 -5 -10.5 -9 -5 9 5");
+    for (const char *click : {"Test starten", "Cm1", "Cm2", "Cm3"})
+        program.ask(QStringLiteral("click ") + QLatin1String(click));
+    program.ask(QStringLiteral("step VScroll4"));
+    EXPECT_EQ(readOuts(), "35 20 9 1.5 -2 -5 -10.5 -9 -5 9 5");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Panels, ReadOuts,
+    ::testing::Values(Panel{"Limbra", {QStringLiteral(VELMORA_LIMBRA)}},
+                      Panel{"PelliraInTheControlHost",
+                            {QStringLiteral(VELMORA_CONTROLHOST), QStringLiteral(VELMORA_PELLIRA)}}),
+    [](const ::testing::TestParamInfo<Panel> &info) { return std::string(info.param.name); });
 
 } // namespace

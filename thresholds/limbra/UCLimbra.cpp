@@ -23,8 +23,11 @@ using LevelPlot::ToneFrequencies;
 
 namespace {
 
-// The read-outs' start captions, value -5 over each bar, as they stand at design time.
-const char *const StartCaptions[] = {"", "35", "20", "9", "0,5", "-2", "-5", "-10,5", "-9", "-5", "9", "5"};
+// What a bar's read-out shows: the bar's value above its frequency's normal threshold.
+float barLevel(int bar, int value)
+{
+    return float(value) + NormalThreshold[std::size_t(bar)];
+}
 
 // Columns of bars, buttons and read-outs, 600 twips apart.
 constexpr int column(int bar)
@@ -105,7 +108,8 @@ void UCLimbra::createBars()
         connect(ok, &QPushButton::clicked, this, [this, n] { Cm_Click(n); });
         m_Cm[std::size_t(n)] = ok;
 
-        QLabel *level = platform::designLabel(this, QString::fromUtf8(StartCaptions[n]),
+        // from the start in the user's locale, as after every tone
+        QLabel *level = platform::designLabel(this, platform::Convert::singleToText(barLevel(n, bar->value())),
                                               QRect(2280 + column(n), 360, 375, 255));
         platform::setLabelColors(level, QColor(0, 255, 0), Qt::black);
         level->setObjectName(QStringLiteral("Label%1").arg(n));
@@ -158,7 +162,7 @@ void UCLimbra::VScroll_Change(int n)
         m_heardSinceCurrent = true;
         Cm(n)->setEnabled(true);
     }
-    const float level = float(VScroll(n)->value()) + m_normal;
+    const float level = barLevel(n, VScroll(n)->value());
     Level(n)->setText(platform::Convert::singleToText(level));
     platform::fitToText(Level(n));
     CurrentLevel[std::size_t(n)] = level;

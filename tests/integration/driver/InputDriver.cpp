@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QGenericPlugin>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QTimer>
@@ -109,6 +110,9 @@ private:
         } else if (verb == u"value") {
             QScrollBar *bar = scrollBar(rest);
             say(bar ? QStringLiteral("value %1").arg(bar->value()) : QStringLiteral("value none"));
+        } else if (verb == u"text") {
+            auto *label = qobject_cast<QLabel *>(widget(rest));
+            say(label ? QStringLiteral("text ") + label->text() : QStringLiteral("text none"));
         } else if (verb == u"state") {
             QStringList windows;
             for (QWidget *w : QApplication::topLevelWidgets())
