@@ -180,14 +180,31 @@ std::vector<int> tonePeaks(const QByteArray &raw)
             p = std::max(p, std::abs(int(s[j + 1])));
         blocks.push_back(p);
     }
+    // a server that drops a period now and then (PipeWire's null sink here) leaves a short
+    // silence inside a tone, with a block or two around it that ring: they do not end the tone
+    const auto sameLevel = [](int level, int block) { return block > 50 && std::abs(level - block) <= block / 40; };
     std::vector<int> runs;
+    int level = 0;
     int length = 0;
     for (std::size_t i = 0; i < blocks.size(); ++i) {
-        const bool same = i > 0 && blocks[i] > 50 && std::abs(blocks[i] - blocks[i - 1]) <= blocks[i] / 40;
-        length = same ? length + 1 : 1;
+        if (length > 0 && !sameLevel(level, blocks[i])) {
+            std::size_t resumes = i + 1;
+            while (resumes < blocks.size() && resumes <= i + 3 && !sameLevel(level, blocks[resumes]))
+                ++resumes;
+            if (resumes < blocks.size() && resumes <= i + 3) {
+                i = resumes - 1;
+                continue;
+            }
+        }
+        if (length > 0 && sameLevel(level, blocks[i])) {
+            ++length;
+        } else {
+            level = blocks[i];
+            length = 1;
+        }
         // a run of 0.3 s or more is a tone of its own
         if (length == 15)
-            runs.push_back(blocks[i]);
+            runs.push_back(level);
     }
     return runs;
 }
