@@ -178,8 +178,7 @@ public:
         attr.fragsize = quint32(-1);
         // each tone goes to the output that is the default when it starts, and to no other: the
         // server does not move it meanwhile
-        const auto flags = pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | PA_STREAM_AUTO_TIMING_UPDATE
-                                             | PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_DONT_MOVE);
+        const auto flags = pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | PA_STREAM_DONT_MOVE);
         if (pa_stream_connect_playback(m_stream, output.constData(), &attr, flags, nullptr, nullptr) < 0) {
             dropStream();
             return false;
@@ -194,26 +193,12 @@ public:
         m_format = format;
         m_output = output;
         m_bufferBytes = qsizetype(pa_stream_get_buffer_attr(m_stream)->tlength);
-        m_handedOn = 0;
         return true;
     }
 
     // How much the server holds at most: once it has taken that much more than a sound, it has
     // played the sound.
     qsizetype bufferBytes() const { return m_bufferBytes; }
-
-    // Where the stream is: all it was handed since it opened.
-    qint64 handedOn() const { return m_handedOn; }
-
-    // Whether the sound up to `position` of the stream has come out of the output, the server's
-    // own delay included.
-    bool played(qint64 position)
-    {
-        const Lock lock(m_loop);
-        pa_usec_t now = 0;
-        return m_stream && pa_stream_get_time(m_stream, &now) == 0
-               && now >= pa_bytes_to_usec(quint64(position), pa_stream_get_sample_spec(m_stream));
-    }
 
     // Hands on what the server asks for; -1 once the stream has ended.
     qint64 write(const char *data, qint64 length)
@@ -227,7 +212,6 @@ public:
         const size_t n = qMin(room, size_t(length));
         if (n > 0 && pa_stream_write(m_stream, data, n, nullptr, 0, PA_SEEK_RELATIVE) < 0)
             return -1;
-        m_handedOn += qint64(n);
         return qint64(n);
     }
 
@@ -340,7 +324,6 @@ private:
     QAudioFormat m_format;
     QByteArray m_output;
     qsizetype m_bufferBytes = 0;
-    qint64 m_handedOn = 0;
     bool m_everConnected = false;
 };
 
@@ -364,7 +347,6 @@ public:
         }
         job->started = true;
         const qsizetype tail = m_connection.bufferBytes() - m_connection.bufferBytes() % 4;
-        m_end = m_connection.handedOn() + job->data.size();
         m_sound = job->data + QByteArray(tail, char(0));
         m_written = 0;
         m_clock.start();
@@ -408,10 +390,10 @@ private:
             m_lastProgress = m_clock.elapsed();
         }
         const qint64 now = m_clock.elapsed();
-        // the server's clock says when the end came out; where it lags, the server has taken a
-        // buffer past the sound, so it has had the end, and the sound's time has passed
-        const bool heard = m_connection.handedOn() >= m_end
-                           && (m_connection.played(m_end) || (m_written == m_sound.size() && now >= m_job->durationMs));
+        // the server holds a buffer at most: once it has taken a buffer past the sound, it has
+        // played the sound's end; and no sound is over before its time. The server's clock would
+        // say more, but it runs on through the pauses between tones.
+        const bool heard = m_written == m_sound.size() && now >= m_job->durationMs;
         const bool stalled = now > m_job->durationMs + UnheardMs && now - m_lastProgress > StalledMs;
         if (heard || failed || stalled || m_job->abandoned || now > m_job->durationMs + LongestDelayMs)
             finish();
@@ -434,7 +416,6 @@ private:
     std::shared_ptr<Job> m_job;
     QByteArray m_sound;
     qsizetype m_written = 0;
-    qint64 m_end = 0;  // the sound's end in the stream
     QElapsedTimer m_clock;
     qint64 m_lastProgress = 0;
 };
