@@ -211,6 +211,16 @@ void UCHTest::VScroll_Change(Ear ear, int i)
     CurrentLevel[std::size_t(i)] = float(VScroll(ear, i)->value()) + m_normal;
 }
 
+bool UCHTest::playBothEars(std::int32_t amplitude, float frequency, std::int32_t sampleCount)
+{
+    m_frequency = frequency;
+    m_sampleCount = sampleCount;
+    FillStandardFormat(m_format);
+    return playTone(TonePath::toneFile(m_format, m_sampleCount, [&](SampleChunks &chunks) {
+        Modtest::MakeToneBoth(amplitude, m_frequency, chunks);
+    }));
+}
+
 bool UCHTest::playTone(const TonePath::Writer &write)
 {
     return TonePath::play(MMControl1, m_options.tone, write, [this](const QString &) {

@@ -54,6 +54,9 @@ public:
     // rCm1_Click … lCm11_Click
     void Cm_Click(Ear ear, int i);
 
+    // A tone on both ears, as a host's level block plays it. False when nothing was heard.
+    bool playBothEars(std::int32_t amplitude, float frequency, std::int32_t sampleCount);
+
     platform::ScrollBar *VScroll(Ear ear, int i) const;
     QPushButton *Cm(Ear ear, int i) const;
 
@@ -70,7 +73,7 @@ public:
     QLabel *Label5;
     platform::MMControl MMControl1{QStringLiteral("MMControl1")};
 
-protected:
+private:
     // The panel's tone road: `write` makes the file, the hidden play button plays it. False
     // when nothing was heard.
     bool playTone(const TonePath::Writer &write);
@@ -82,7 +85,6 @@ protected:
     std::int32_t m_sampleCount = 0;
     WaveFormat m_format;
 
-private:
     void createBars(Ear ear);
     void createChartLabels();
     void chartHead();
