@@ -161,12 +161,12 @@ void Eingabe::makeSoundFile(const QString &path)
 
 QByteArray Eingabe::settingsRecord() const
 {
-    return AMSettings::of(sliders()).record();
+    return sliders().settings().record();
 }
 
 void Eingabe::applySettings(demos::SettingsReader &record)
 {
-    AMSettings::read(record).applyTo(sliders());
+    sliders().apply(AMSettings::read(record));
 }
 
 } // namespace koliva

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FMSettings.h"
+#include "demos/frame/ModulationSliders.h"
 
 #include "demos/frame/DemoMainWindow.h"
 
@@ -91,7 +91,7 @@ private:
     void createControls(QWidget *area);
     void createSentence();
     void connectHandlers();
-    ModulationSliders sliders() const { return {HScroll1, HScroll2, VScroll2, VScroll3, VScroll4}; }
+    demos::ModulationSliders sliders() const { return {HScroll1, HScroll2, VScroll2, VScroll3, VScroll4}; }
     QString deviationText() const;
 };
 
