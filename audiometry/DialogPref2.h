@@ -1,8 +1,8 @@
 #pragma once
 
-#include "SingleForm.h"
-#include "WizardPage.h"
-#include "common/WaveFormat.h"
+#include "audiometry/SingleForm.h"
+#include "audiometry/WizardPage.h"
+#include "core/WaveFormat.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "audiometry/LevelPlot.h"
-#include "platform/Convert.h"
+#include "core/Convert.h"
 #include "platform/DesignControls.h"
 
 #include <QString>

@@ -3,7 +3,7 @@
 #include "audiometry/LevelBars.h"
 #include "audiometry/LevelPlot.h"
 #include "common/TonePath.h"
-#include "common/WaveFormat.h"
+#include "core/WaveFormat.h"
 #include "platform/MMControl.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/WaveFormat.h"
+#include "core/WaveFormat.h"
 #include "platform/DesignControls.h"
 
 #include <cstdint>

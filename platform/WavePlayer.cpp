@@ -1,7 +1,7 @@
 #include "WavePlayer.h"
 
-#include "NestedLoops.h"
-#include "common/WaveFormat.h"
+#include "platform/NestedLoops.h"
+#include "core/WaveFormat.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -1,8 +1,8 @@
 #include "Eingabe.h"
 
-#include "Envelope.h"
-#include "KolivaInfo.h"
-#include "ModAmp.h"
+#include "demos/koliva/Envelope.h"
+#include "demos/koliva/KolivaInfo.h"
+#include "demos/koliva/ModAmp.h"
 
 #include "demos/frame/ReadOut.h"
 #include "demos/frame/SoundFile.h"

@@ -3,7 +3,7 @@
 #include "demos/frame/DemoMainWindow.h"
 #include "demos/frame/ModulationSliders.h"
 
-#include "common/WaveFormat.h"
+#include "core/WaveFormat.h"
 #include "platform/MMControl.h"
 
 #include <QMainWindow>

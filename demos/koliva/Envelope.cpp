@@ -1,6 +1,6 @@
 #include "Envelope.h"
 
-#include "common/WaveFormat.h"
+#include "core/WaveFormat.h"
 #include "demos/frame/CentredScale.h"
 #include "demos/frame/FMSettings.h"
 #include "platform/DrawingSurface.h"

@@ -1,6 +1,6 @@
 #include "ModAmp.h"
 
-#include "common/SampleChunkBuilder.h"
+#include "core/SampleChunkBuilder.h"
 #include "demos/frame/FMSettings.h"
 
 #include <cmath>

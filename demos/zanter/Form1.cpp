@@ -1,12 +1,12 @@
 #include "Form1.h"
 
-#include "FMCurves.h"
-#include "ModFreq.h"
-#include "ZanterInfo.h"
+#include "demos/zanter/FMCurves.h"
+#include "demos/zanter/ModFreq.h"
+#include "demos/zanter/ZanterInfo.h"
 
 #include "demos/frame/ReadOut.h"
 #include "demos/frame/SoundFile.h"
-#include "platform/Convert.h"
+#include "core/Convert.h"
 #include "platform/DesignControls.h"
 #include "platform/PictureBox.h"
 #include "platform/ScrollBar.h"

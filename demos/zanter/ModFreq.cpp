@@ -1,6 +1,6 @@
 #include "ModFreq.h"
 
-#include "common/SampleChunkBuilder.h"
+#include "core/SampleChunkBuilder.h"
 #include "demos/frame/FMSettings.h"
 
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "ClassStore.h"
 
-#include "platform/FileChecks.h"
-#include "platform/FileError.h"
-#include "platform/FileWriting.h"
+#include "core/FileChecks.h"
+#include "core/FileError.h"
+#include "core/FileWriting.h"
 #include "platform/LastingText.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 
 #include "audiometry/SingleForm.h"
 #include "audiometry/WizardPage.h"
-#include "common/WaveFormat.h"
+#include "core/WaveFormat.h"
 
 #include <cstdint>
 

@@ -1,10 +1,10 @@
 #include "UCVarnik.h"
 
-#include "ModFrequenztest.h"
+#include "thresholds/varnik/ModFrequenztest.h"
 #include "audiometry/ChartCaptions.h"
 #include "audiometry/LevelBars.h"
-#include "common/SampleChunks.h"
-#include "platform/Convert.h"
+#include "core/SampleChunks.h"
+#include "core/Convert.h"
 #include "platform/DesignControls.h"
 #include "platform/PictureBox.h"
 #include "platform/ScrollBar.h"

@@ -1,6 +1,6 @@
 #include "FileChecks.h"
 
-#include "FileError.h"
+#include "core/FileError.h"
 
 #include <QFile>
 #include <QFileInfo>
