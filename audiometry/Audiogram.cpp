@@ -1,6 +1,6 @@
 #include "Audiogram.h"
 
-#include "LevelPlot.h"
+#include "audiometry/LevelPlot.h"
 
 namespace Audiogram {
 

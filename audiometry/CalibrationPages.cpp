@@ -1,8 +1,8 @@
 #include "CalibrationPages.h"
 
-#include "DialogPref.h"
-#include "DialogPref1.h"
-#include "DialogPref2.h"
+#include "audiometry/DialogPref.h"
+#include "audiometry/DialogPref1.h"
+#include "audiometry/DialogPref2.h"
 
 namespace CalibrationPages {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FormMain.h"
+#include "audiometry/FormMain.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LevelPlot.h"
+#include "audiometry/LevelPlot.h"
 
 #include <QList>
 

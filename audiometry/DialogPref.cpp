@@ -1,7 +1,7 @@
 #include "DialogPref.h"
 
-#include "DialogPref1.h"
-#include "WizardPages.h"
+#include "audiometry/DialogPref1.h"
+#include "audiometry/WizardPages.h"
 #include "platform/ScrollBar.h"
 #include "platform/TextBox.h"
 #include "platform/Twips.h"

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "SingleForm.h"
-#include "WizardPage.h"
+#include "audiometry/SingleForm.h"
+#include "audiometry/WizardPage.h"
+#include "core/WaveFormat.h"
 
 #include <cstdint>
 
@@ -31,7 +32,7 @@ public:
 
     static constexpr std::int32_t SliderOffset = 16383;
     static constexpr std::int32_t FullScale = 32768;
-    static constexpr std::int32_t ToneSampleCount = 44100;
+    static constexpr std::int32_t ToneSampleCount = Sound::HalfSecondValues;
 
 protected:
     void closeBox() override { CancelButton_Click(); }

@@ -1,9 +1,9 @@
 #include "DialogPref1.h"
 
-#include "DialogPref.h"
-#include "DialogPref2.h"
-#include "WizardPages.h"
-#include "platform/Convert.h"
+#include "audiometry/DialogPref.h"
+#include "audiometry/DialogPref2.h"
+#include "audiometry/WizardPages.h"
+#include "core/Convert.h"
 #include "platform/Twips.h"
 
 #include <QLabel>

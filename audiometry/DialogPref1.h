@@ -1,7 +1,8 @@
 #pragma once
 
-#include "SingleForm.h"
-#include "WizardPage.h"
+#include "audiometry/SingleForm.h"
+#include "audiometry/WizardPage.h"
+#include "core/WaveFormat.h"
 
 #include <cstdint>
 
@@ -24,5 +25,5 @@ public:
     // The reference tone's amplitude for an output amplitude: AmpValue / 512, ties to even.
     static std::int32_t referenceAmplitude(std::int32_t ampValue);
 
-    static constexpr std::int32_t ToneSampleCount = 132300;
+    static constexpr std::int32_t ToneSampleCount = Sound::OneAndAHalfSecondValues;
 };

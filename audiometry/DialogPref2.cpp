@@ -1,9 +1,9 @@
 #include "DialogPref2.h"
 
-#include "DialogPref.h"
-#include "DialogPref1.h"
-#include "WizardPages.h"
-#include "platform/Convert.h"
+#include "audiometry/DialogPref.h"
+#include "audiometry/DialogPref1.h"
+#include "audiometry/WizardPages.h"
+#include "core/Convert.h"
 #include "platform/ScrollBar.h"
 #include "platform/Twips.h"
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "SingleForm.h"
-#include "WizardPage.h"
+#include "audiometry/SingleForm.h"
+#include "audiometry/WizardPage.h"
+#include "core/WaveFormat.h"
 
 #include <cstdint>
 
@@ -30,5 +31,5 @@ public:
 
     static std::int32_t testValue(std::int32_t ampValue, int slider);
 
-    static constexpr std::int32_t ToneSampleCount = 44100;
+    static constexpr std::int32_t ToneSampleCount = Sound::HalfSecondValues;
 };

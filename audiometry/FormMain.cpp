@@ -1,6 +1,6 @@
 #include "FormMain.h"
 
-#include "WizardPages.h"
+#include "audiometry/WizardPages.h"
 #include "common/ModBrowse.h"
 #include "common/frmAbout.h"
 #include "platform/WindowPlacement.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "audiometry/LevelPlot.h"
+#include "core/Convert.h"
 #include "platform/DesignControls.h"
 
 #include <QString>
@@ -21,6 +23,17 @@ inline constexpr int DesignValue = -5;
 inline platform::ScrollBarDesign design(int top)
 {
     return platform::ScrollBarDesign{top, Bottom, 1, 3, DesignValue};
+}
+
+// A test frequency as the panels name it after "aktuelle Frequenz:", in the user's locale.
+inline QString frequencyText(float hz)
+{
+    return platform::Convert::singleToText(hz);
+}
+
+inline QString barFrequencyText(int bar)
+{
+    return frequencyText(LevelPlot::ToneFrequencies[std::size_t(bar)]);
 }
 
 // The "OK" buttons' tooltips, typos as the panels have always shown them.

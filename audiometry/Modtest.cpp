@@ -1,6 +1,6 @@
 #include "Modtest.h"
 
-#include "common/SampleChunkBuilder.h"
+#include "core/SampleChunkBuilder.h"
 
 #include <cmath>
 

@@ -1,11 +1,10 @@
 #include "UCHTest.h"
 
-#include "Audiogram.h"
-#include "ChartCaptions.h"
-#include "LevelPlot.h"
-#include "Modtest.h"
-#include "common/SampleChunks.h"
-#include "platform/Convert.h"
+#include "audiometry/Audiogram.h"
+#include "audiometry/ChartCaptions.h"
+#include "audiometry/LevelPlot.h"
+#include "audiometry/Modtest.h"
+#include "core/SampleChunks.h"
 #include "platform/DesignControls.h"
 #include "platform/PictureBox.h"
 #include "platform/ScrollBar.h"
@@ -17,8 +16,6 @@
 
 #include <algorithm>
 
-using LevelPlot::NormalThreshold;
-using LevelPlot::ToneFrequencies;
 using platform::setTwipsGeometry;
 
 namespace {
@@ -39,11 +36,6 @@ QPushButton *button(const QString &caption, const QString &tip, QWidget *parent,
     return platform::designButton(parent, caption, tip, QRect(left, top, width, height));
 }
 
-QString frequencyText(int i)
-{
-    return platform::Convert::singleToText(ToneFrequencies[std::size_t(i)]);
-}
-
 PanelOptions withLevel(UCHTest::LevelSource level)
 {
     PanelOptions options;
@@ -60,8 +52,7 @@ UCHTest::UCHTest(LevelSource level, QWidget *parent)
 
 UCHTest::~UCHTest()
 {
-    if (m_options.closesOnDestroy)
-        MMControl1.setCommand(QStringLiteral("Close"));
+    m_options.closeOnDestroy(MMControl1);
 }
 
 UCHTest::UCHTest(PanelOptions options, PanelHooks hooks, QWidget *parent)
@@ -69,8 +60,6 @@ UCHTest::UCHTest(PanelOptions options, PanelHooks hooks, QWidget *parent)
     , m_options(std::move(options))
     , m_hooks(std::move(hooks))
 {
-    if (m_options.barTops.empty())
-        m_options.barTops.assign(BarTop.begin(), BarTop.end());
     resize(platform::twipsRect(0, 0, DesignWidth, DesignHeight).size());
     platform::useDesignFont(*this);
 
@@ -133,7 +122,7 @@ void UCHTest::createBars(Ear ear)
         // only the current frequency's bar and button are ever shown, on the places of bar 1's
         const QRect place = i == 1 ? QRect(4080, 1440, 375, 2655) : QRect(4080 + 120 * i, 0, 120, 120);
         auto *bar = platform::designScrollBar(this, Qt::Vertical, place,
-                                              LevelBars::design(m_options.barTops.at(std::size_t(i))));
+                                              LevelBars::design(m_options.barTop(i)));
         bar->hide();
         bar->setEnabled(false);
         bar->setChangeHandler([this, ear, i] { VScroll_Change(ear, i); });
@@ -184,22 +173,18 @@ void UCHTest::VScroll_Change(Ear ear, int i)
     const bool okWasEnabled = ok->isEnabled();
     ok->show();
     ok->setEnabled(true);
-    m_frequency = ToneFrequencies[std::size_t(i)];
-    m_sampleCount = ToneSampleCount;
-    m_amplitude = m_options.level();
-    m_normal = NormalThreshold[std::size_t(i)];
-    FillStandardFormat(m_format);
+    const BarTone tone = BarTone::of(m_options, i);
     if (i == 1) {
         Command6->hide();
         Command2->hide();
     }
     const float v = float(VScroll(ear, i)->value());
 
-    const bool heard = playTone(TonePath::toneFile(m_format, m_sampleCount, [&](SampleChunks &chunks) {
+    const bool heard = playTone(TonePath::toneFile(tone.format, tone.sampleCount, [&](SampleChunks &chunks) {
         if (ear == Ear::Right)
-            Modtest::MakeToneRight(m_amplitude, m_normal, v, m_frequency, chunks);
+            Modtest::MakeToneRight(tone.amplitude, tone.normal, v, tone.frequency, chunks);
         else
-            Modtest::MakeToneLeft(m_amplitude, m_normal, v, m_frequency, chunks);
+            Modtest::MakeToneLeft(tone.amplitude, tone.normal, v, tone.frequency, chunks);
     }));
     // a tone that was not heard is not recorded, and without an earlier tone on this bar there
     // is nothing to confirm
@@ -208,7 +193,16 @@ void UCHTest::VScroll_Change(Ear ear, int i)
         ok->setEnabled(okWasEnabled);
         return;
     }
-    CurrentLevel[std::size_t(i)] = float(VScroll(ear, i)->value()) + m_normal;
+    CurrentLevel[std::size_t(i)] = float(VScroll(ear, i)->value()) + tone.normal;
+}
+
+bool UCHTest::playBothEars(std::int32_t amplitude, float frequency, std::int32_t sampleCount)
+{
+    WaveFormat format;
+    FillStandardFormat(format);
+    return playTone(TonePath::toneFile(format, sampleCount, [&](SampleChunks &chunks) {
+        Modtest::MakeToneBoth(amplitude, frequency, chunks);
+    }));
 }
 
 bool UCHTest::playTone(const TonePath::Writer &write)
@@ -234,7 +228,7 @@ void UCHTest::Cm_Click(Ear ear, int i)
     Cm(ear, i)->hide();
 
     if (i < Bars) {
-        Label18->setText(frequencyText(i + 1));
+        Label18->setText(LevelBars::barFrequencyText(i + 1));
         platform::ScrollBar *next = VScroll(ear, i + 1);
         // the next frequency appears where the first one stood
         next->setGeometry(VScroll(ear, 1)->geometry());
@@ -244,7 +238,7 @@ void UCHTest::Cm_Click(Ear ear, int i)
         return;
     }
     if (ear == Ear::Right) {
-        Label18->setText(frequencyText(1));
+        Label18->setText(LevelBars::barFrequencyText(1));
         Label2->hide();
         Label1->show();
         VScroll(Ear::Left, 1)->show();
@@ -257,7 +251,7 @@ void UCHTest::Cm_Click(Ear ear, int i)
 void UCHTest::Command6_Click()
 {
     Ausgabe->surface().clear();
-    Label18->setText(frequencyText(1));
+    Label18->setText(LevelBars::barFrequencyText(1));
     for (QLabel *l : {Label2, Label17, Label18, Label19})
         l->show();
     Command4->hide();

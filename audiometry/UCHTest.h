@@ -1,9 +1,8 @@
 #pragma once
 
-#include "LevelBars.h"
-#include "PanelOptions.h"
+#include "audiometry/LevelBars.h"
+#include "audiometry/PanelOptions.h"
 #include "common/PanelHooks.h"
-#include "common/WaveFormat.h"
 #include "platform/MMControl.h"
 
 #include <QWidget>
@@ -29,9 +28,6 @@ public:
     enum class Ear { Right, Left };
 
     static constexpr int Bars = LevelBars::Bars;
-    static constexpr auto BarTop = LevelBars::Top;
-    // Sample values the header declares, half a second; the generators write 88200 frames all the same.
-    static constexpr std::int32_t ToneSampleCount = 44100;
     static constexpr int DesignWidth = 8970;  // twips
     static constexpr int DesignHeight = 5355;
 
@@ -54,6 +50,9 @@ public:
     // rCm1_Click … lCm11_Click
     void Cm_Click(Ear ear, int i);
 
+    // A tone on both ears, as a host's level block plays it. False when nothing was heard.
+    bool playBothEars(std::int32_t amplitude, float frequency, std::int32_t sampleCount);
+
     platform::ScrollBar *VScroll(Ear ear, int i) const;
     QPushButton *Cm(Ear ear, int i) const;
 
@@ -70,19 +69,11 @@ public:
     QLabel *Label5;
     platform::MMControl MMControl1{QStringLiteral("MMControl1")};
 
-protected:
+private:
     // The panel's tone road: `write` makes the file, the hidden play button plays it. False
     // when nothing was heard.
     bool playTone(const TonePath::Writer &write);
 
-    // what the last tone was made of
-    float m_frequency = 0;
-    std::int32_t m_amplitude = 0;
-    float m_normal = 0;
-    std::int32_t m_sampleCount = 0;
-    WaveFormat m_format;
-
-private:
     void createBars(Ear ear);
     void createChartLabels();
     void chartHead();

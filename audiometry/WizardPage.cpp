@@ -1,6 +1,6 @@
 #include "WizardPage.h"
 
-#include "Modtest.h"
+#include "audiometry/Modtest.h"
 #include "common/TonePath.h"
 #include "platform/Twips.h"
 

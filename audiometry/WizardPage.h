@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/SampleChunks.h"
-#include "common/WaveFormat.h"
+#include "core/SampleChunks.h"
+#include "core/WaveFormat.h"
 #include "platform/MMControl.h"
 
 #include <QDialog>

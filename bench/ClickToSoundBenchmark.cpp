@@ -1,8 +1,8 @@
 #include "audiometry/Modtest.h"
 #include "common/ModPlay.h"
-#include "common/ModWave.h"
+#include "core/ModWave.h"
 #include "platform/MMControl.h"
-#include "platform/TempFiles.h"
+#include "core/TempFiles.h"
 #include "platform/WavePlayer.h"
 
 #include <QAudioSink>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "demos/frame/SoundFile.h"
-#include "platform/TempFiles.h"
+#include "core/TempFiles.h"
 
 #include <benchmark/benchmark.h>
 

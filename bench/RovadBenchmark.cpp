@@ -2,10 +2,10 @@
 #include "demos/rovad/modKlang.h"
 #include "demos/frame/HarmonicSum.h"
 
-#include "common/SampleChunkBuilder.h"
+#include "core/SampleChunkBuilder.h"
 #include "platform/PictureBox.h"
 #include "platform/ScrollBar.h"
-#include "platform/TempFiles.h"
+#include "core/TempFiles.h"
 #include "platform/TextBox.h"
 
 #include <benchmark/benchmark.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/SampleChunkBuilder.h"
+#include "core/SampleChunkBuilder.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,8 +1,8 @@
 #include "TenSecondTone.h"
 #include "audiometry/Modtest.h"
-#include "common/ModWave.h"
-#include "common/SampleChunkBuilder.h"
-#include "platform/TempFiles.h"
+#include "core/ModWave.h"
+#include "core/SampleChunkBuilder.h"
+#include "core/TempFiles.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,5 @@
-#include "common/ModWave.h"
-#include "platform/TempFiles.h"
+#include "core/ModWave.h"
+#include "core/TempFiles.h"
 #include "thresholds/varnik/DifferenceChart.h"
 #include "thresholds/varnik/ModFrequenztest.h"
 

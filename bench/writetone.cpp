@@ -1,6 +1,6 @@
 #include "TenSecondTone.h"
-#include "common/ModWave.h"
-#include "platform/FileError.h"
+#include "core/ModWave.h"
+#include "core/FileError.h"
 
 #include <cstdio>
 

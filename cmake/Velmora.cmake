@@ -3,6 +3,32 @@ function(velmora_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
 endfunction()
 
+# velmora_staged_sources(TARGET OUT files...) links each C++ file of a target of the suite under
+# its path in the tree into an include root of the target's own (build/include/TARGET), and sets
+# OUT to the files there. A library puts that root on its users' include path: its headers are
+# reachable only to what links it, so an include across layers without a link fails to build;
+# its sources, compiled from there, find beside them only the headers of their own library.
+function(velmora_staged_sources target out)
+  set(root ${CMAKE_BINARY_DIR}/include/${target})
+  # a file that left the target leaves its root too
+  file(REMOVE_RECURSE ${root})
+  set(staged)
+  foreach(file IN LISTS ARGN)
+    get_filename_component(path ${file} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    file(RELATIVE_PATH inTree ${PROJECT_SOURCE_DIR} ${path})
+    if(path MATCHES "\\.(cpp|h)$" AND NOT inTree MATCHES "^\\.\\./")
+      get_filename_component(folder ${root}/${inTree} DIRECTORY)
+      file(MAKE_DIRECTORY ${folder})
+      file(CREATE_LINK ${path} ${root}/${inTree} SYMBOLIC)
+      list(APPEND staged ${root}/${inTree})
+    else()
+      # resources name their files relative to themselves
+      list(APPEND staged ${path})
+    endif()
+  endforeach()
+  set(${out} ${staged} PARENT_SCOPE)
+endfunction()
+
 # velmora_test(NAME SOURCES... [LIBS ...]) declares one GoogleTest executable whose
 # cases run headless under a German locale, in a GUI application.
 function(velmora_test name)
@@ -28,20 +54,33 @@ function(velmora_gtest name sources)
     PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 120)
 endfunction()
 
-# velmora_program(NAME SOURCES ... LIBS ...) declares one program of the suite, the executable
-# NAME in bin/.
+# velmora_program(NAME SOURCES ... [INFO header] LIBS ...) declares one program of the suite, the
+# executable NAME in bin/. INFO, the header that says who the program is, is also the header
+# library velmora_NAME_info on LIBS, for the tests.
 function(velmora_program name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  cmake_parse_arguments(ARG "" "INFO" "SOURCES;LIBS" ${ARGN})
+  set(libs ${ARG_LIBS})
+  if(ARG_INFO)
+    velmora_staged_sources(velmora_${name}_info info ${ARG_INFO})
+    add_library(velmora_${name}_info INTERFACE ${info})
+    target_include_directories(velmora_${name}_info INTERFACE ${CMAKE_BINARY_DIR}/include/velmora_${name}_info)
+    target_link_libraries(velmora_${name}_info INTERFACE ${ARG_LIBS})
+    set(libs velmora_${name}_info)
+  endif()
+  velmora_staged_sources(${name} sources ${ARG_SOURCES})
+  add_executable(${name} ${sources})
+  target_include_directories(${name} PRIVATE ${CMAKE_BINARY_DIR}/include/${name})
+  target_link_libraries(${name} PRIVATE ${libs})
   velmora_warnings(${name})
 endfunction()
 
 # velmora_library(NAME SOURCES ... LIBS ...) declares one static library of the suite; what it
-# links, its users link too.
+# links, its users link too, and its headers reach only them (velmora_staged_sources).
 function(velmora_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-  add_library(${name} STATIC ${ARG_SOURCES})
+  velmora_staged_sources(${name} sources ${ARG_SOURCES})
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${CMAKE_BINARY_DIR}/include/${name})
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
   velmora_warnings(${name})
 endfunction()
@@ -68,7 +107,9 @@ endfunction()
 # points. SOURCES define velmoraControlDefinition().
 function(velmora_control name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-  add_library(${name} MODULE ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/platform/com/Entry.cpp)
+  velmora_staged_sources(${name} sources ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/platform/com/Entry.cpp)
+  add_library(${name} MODULE ${sources})
+  target_include_directories(${name} PRIVATE ${CMAKE_BINARY_DIR}/include/${name})
   set_target_properties(${name} PROPERTIES
     PREFIX ""
     CXX_VISIBILITY_PRESET hidden

@@ -1,8 +1,8 @@
 #include "ModFiles.h"
 
 #include "platform/FailureReport.h"
-#include "platform/FileChecks.h"
-#include "platform/FileError.h"
+#include "core/FileChecks.h"
+#include "core/FileError.h"
 #include "platform/Services.h"
 
 #include <QDir>

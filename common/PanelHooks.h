@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TonePath.h"
+#include "common/TonePath.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
 #include "ProgramStart.h"
 
-#include "platform/TempFiles.h"
+#include "core/TempFiles.h"
 #include "platform/WavePlayer.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ProgramInfo.h"
+#include "common/ProgramInfo.h"
 
 // What every program does first: its title becomes the application's name, the default title
 // of its message boxes, without being added to each window's caption; Qt's own dialogs and

@@ -1,9 +1,9 @@
 #include "TonePath.h"
 
-#include "ModWave.h"
+#include "core/ModWave.h"
 #include "platform/FailureReport.h"
 #include "platform/Services.h"
-#include "platform/TempFiles.h"
+#include "core/TempFiles.h"
 
 #include <QFile>
 

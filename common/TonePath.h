@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ModPlay.h"
-#include "SampleChunks.h"
-#include "WaveFormat.h"
+#include "common/ModPlay.h"
+#include "core/SampleChunks.h"
+#include "core/WaveFormat.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "frmAbout.h"
 
-#include "ModBrowse.h"
+#include "common/ModBrowse.h"
 
 #include "platform/NestedLoops.h"
 #include "platform/Registry.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ProgramInfo.h"
+#include "common/ProgramInfo.h"
 
 #include <QDialog>
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/WaveFormat.h"
 #include "platform/DesignControls.h"
 
 #include <cstdint>
@@ -14,8 +15,8 @@ namespace controls {
 // plays a 2000 Hz tone, the fine slider a short one at its own level.
 struct HostedLevelBlock {
     static constexpr float LevelToneFrequency = 2000;
-    static constexpr std::int32_t LevelToneSampleCount = 132300;
-    static constexpr std::int32_t FineToneSampleCount = 44100;
+    static constexpr std::int32_t LevelToneSampleCount = Sound::OneAndAHalfSecondValues;
+    static constexpr std::int32_t FineToneSampleCount = Sound::HalfSecondValues;
 
     QLabel *Label14 = nullptr;
     QLabel *Label15 = nullptr;

@@ -1,9 +1,9 @@
 #include "DesignControls.h"
 
-#include "LastingText.h"
-#include "PictureBox.h"
-#include "ScrollBar.h"
-#include "Twips.h"
+#include "platform/LastingText.h"
+#include "platform/PictureBox.h"
+#include "platform/ScrollBar.h"
+#include "platform/Twips.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -1,9 +1,9 @@
 #include "FailureReport.h"
 
-#include "FileError.h"
-#include "InnerScrollBar.h"
-#include "NestedLoops.h"
-#include "Services.h"
+#include "core/FileError.h"
+#include "platform/InnerScrollBar.h"
+#include "platform/NestedLoops.h"
+#include "platform/Services.h"
 
 namespace platform {
 

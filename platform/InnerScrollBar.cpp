@@ -1,7 +1,7 @@
 #include "InnerScrollBar.h"
 
-#include "NestedLoops.h"
-#include "ScrollBarStyle.h"
+#include "platform/NestedLoops.h"
+#include "platform/ScrollBarStyle.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 #include "MMControl.h"
 
-#include "NestedLoops.h"
-#include "Services.h"
+#include "platform/NestedLoops.h"
+#include "platform/Services.h"
 
 namespace platform {
 

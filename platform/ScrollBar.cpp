@@ -1,8 +1,8 @@
 #include "ScrollBar.h"
 
-#include "InnerScrollBar.h"
-#include "PropertyError.h"
-#include "FailureReport.h"
+#include "platform/InnerScrollBar.h"
+#include "platform/PropertyError.h"
+#include "platform/FailureReport.h"
 
 #include <QHBoxLayout>
 

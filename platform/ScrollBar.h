@@ -1,6 +1,6 @@
 #pragma once
 
-#include "InnerScrollBar.h"
+#include "platform/InnerScrollBar.h"
 
 #include <QAbstractSlider>
 #include <QWidget>

@@ -1,9 +1,9 @@
 #include "Services.h"
 
-#include "NestedLoops.h"
-#include "Registry.h"
-#include "TempFiles.h"
-#include "WavePlayer.h"
+#include "platform/NestedLoops.h"
+#include "platform/Registry.h"
+#include "core/TempFiles.h"
+#include "platform/WavePlayer.h"
 
 #include <QApplication>
 #include <QComboBox>

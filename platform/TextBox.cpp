@@ -1,6 +1,6 @@
 #include "TextBox.h"
 
-#include "LastingText.h"
+#include "platform/LastingText.h"
 
 #include <QScopedValueRollback>
 #include <QValidator>

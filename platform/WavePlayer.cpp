@@ -1,6 +1,7 @@
 #include "WavePlayer.h"
 
-#include "NestedLoops.h"
+#include "platform/NestedLoops.h"
+#include "core/WaveFormat.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -486,11 +487,18 @@ void widenUnsigned8(WavePlayer::Pcm &pcm)
     pcm.format.setSampleFormat(QAudioFormat::Int16);
 }
 
+// the format every tone of the suite is written in
 QAudioFormat toneFormat()
 {
+    constexpr WaveFormat standard = [] {
+        WaveFormat wave;
+        FillStandardFormat(wave);
+        return wave;
+    }();
+    static_assert(standard.BitsPerSample == 16);
     QAudioFormat format;
-    format.setSampleRate(44100);
-    format.setChannelCount(2);
+    format.setSampleRate(standard.SampleRate);
+    format.setChannelCount(standard.Channels);
     format.setSampleFormat(QAudioFormat::Int16);
     return format;
 }

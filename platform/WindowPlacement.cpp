@@ -1,6 +1,6 @@
 #include "WindowPlacement.h"
 
-#include "NestedLoops.h"
+#include "platform/NestedLoops.h"
 
 #include <QElapsedTimer>
 #include <QPointer>

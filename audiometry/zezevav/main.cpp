@@ -1,4 +1,4 @@
-#include "Zezevav.h"
+#include "audiometry/zezevav/Zezevav.h"
 #include "audiometry/CalibrationPages.h"
 #include "audiometry/UCHTest.h"
 #include "common/ProgramStart.h"

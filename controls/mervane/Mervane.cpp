@@ -1,4 +1,4 @@
-#include "VarnikControl.h"
+#include "controls/mervane/VarnikControl.h"
 
 #include "platform/com/ControlServer.h"
 

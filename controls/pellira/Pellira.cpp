@@ -1,4 +1,4 @@
-#include "PelliraPanel.h"
+#include "controls/pellira/PelliraPanel.h"
 
 #include "platform/com/ControlServer.h"
 

@@ -1,4 +1,4 @@
-#include "RovadControl.h"
+#include "controls/sorvena/RovadControl.h"
 
 #include "platform/com/ControlServer.h"
 

@@ -1,4 +1,4 @@
-#include "TavoniPanel.h"
+#include "controls/tavoni/TavoniPanel.h"
 
 #include "platform/com/ControlServer.h"
 

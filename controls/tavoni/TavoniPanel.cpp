@@ -1,6 +1,5 @@
 #include "TavoniPanel.h"
 
-#include "audiometry/Modtest.h"
 #include "platform/DesignControls.h"
 #include "platform/PictureBox.h"
 #include "platform/ScrollBar.h"
@@ -30,12 +29,7 @@ TavoniPanel::TavoniPanel(QWidget *parent)
 
 void TavoniPanel::playLevelTone(std::int32_t level, std::int32_t sampleCount)
 {
-    m_frequency = LevelToneFrequency;
-    m_sampleCount = sampleCount;
-    FillStandardFormat(m_format);
-    playTone(TonePath::toneFile(m_format, m_sampleCount, [&](SampleChunks &chunks) {
-        Modtest::MakeToneBoth(10 * level, m_frequency, chunks);
-    }));
+    playBothEars(10 * level, LevelToneFrequency, sampleCount);
 }
 
 void TavoniPanel::Command1_Click()

@@ -1,9 +1,9 @@
 #include "Form1.h"
 
-#include "DazuvInfo.h"
-#include "LevelSentence.h"
-#include "LevelSettings.h"
-#include "ModPegel.h"
+#include "demos/dazuv/DazuvInfo.h"
+#include "demos/dazuv/LevelSentence.h"
+#include "demos/dazuv/LevelSettings.h"
+#include "demos/dazuv/ModPegel.h"
 
 #include "demos/frame/ReadOut.h"
 #include "demos/frame/SoundFile.h"

@@ -2,7 +2,7 @@
 
 #include "demos/frame/DemoMainWindow.h"
 
-#include "common/WaveFormat.h"
+#include "core/WaveFormat.h"
 #include "platform/MMControl.h"
 
 #include <QMainWindow>

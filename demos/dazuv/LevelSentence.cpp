@@ -1,6 +1,6 @@
 #include "LevelSentence.h"
 
-#include "ModPegel.h"
+#include "demos/dazuv/ModPegel.h"
 
 #include "demos/frame/ReadOut.h"
 

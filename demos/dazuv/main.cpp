@@ -1,5 +1,5 @@
-#include "DazuvInfo.h"
-#include "Form1.h"
+#include "demos/dazuv/DazuvInfo.h"
+#include "demos/dazuv/Form1.h"
 #include "common/ProgramStart.h"
 
 #include <QApplication>

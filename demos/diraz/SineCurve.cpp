@@ -1,8 +1,8 @@
 #include "SineCurve.h"
 
-#include "common/WaveFormat.h"
+#include "core/WaveFormat.h"
 #include "demos/frame/CentredScale.h"
-#include "platform/Convert.h"
+#include "core/Convert.h"
 #include "platform/DrawingSurface.h"
 
 #include <cmath>

@@ -1,5 +1,5 @@
-#include "DirazInfo.h"
-#include "Eingabe.h"
+#include "demos/diraz/DirazInfo.h"
+#include "demos/diraz/Eingabe.h"
 #include "common/ProgramStart.h"
 
 #include <QApplication>

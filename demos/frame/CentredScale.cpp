@@ -1,6 +1,6 @@
 #include "CentredScale.h"
 
-#include "platform/Convert.h"
+#include "core/Convert.h"
 #include "platform/DrawingSurface.h"
 
 #include <algorithm>

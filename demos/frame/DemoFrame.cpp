@@ -1,8 +1,8 @@
 #include "DemoFrame.h"
 
-#include "DemoWindow.h"
-#include "SettingsFile.h"
-#include "SettingsRecord.h"
+#include "demos/frame/DemoWindow.h"
+#include "demos/frame/SettingsFile.h"
+#include "demos/frame/SettingsRecord.h"
 
 #include "common/ModBrowse.h"
 #include "common/ModFiles.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DemoDescription.h"
-#include "DemoWindow.h"
+#include "demos/frame/DemoDescription.h"
+#include "demos/frame/DemoWindow.h"
 
 #include "common/ProgramInfo.h"
 #include "platform/DesignControls.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "DemoFrame.h"
-#include "DemoWindow.h"
+#include "demos/frame/DemoFrame.h"
+#include "demos/frame/DemoWindow.h"
 
-#include "common/WaveFormat.h"
+#include "core/WaveFormat.h"
 #include "platform/MMControl.h"
 
 #include <QMainWindow>

@@ -1,6 +1,6 @@
 #include "PeriodPlot.h"
 
-#include "common/WaveFormat.h"
+#include "core/WaveFormat.h"
 #include "platform/DrawingSurface.h"
 
 #include <algorithm>

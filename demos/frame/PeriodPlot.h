@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CentredScale.h"
+#include "demos/frame/CentredScale.h"
 
 #include <QColor>
 

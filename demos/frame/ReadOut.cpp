@@ -1,6 +1,6 @@
 #include "ReadOut.h"
 
-#include "platform/Convert.h"
+#include "core/Convert.h"
 #include "platform/DesignControls.h"
 #include "platform/TextBox.h"
 #include "platform/Twips.h"

@@ -1,17 +1,11 @@
 #include "SettingsFile.h"
 
-#include "platform/FileChecks.h"
-#include "platform/FileError.h"
-#include "platform/FileWriting.h"
+#include "core/FileChecks.h"
+#include "core/FileError.h"
+#include "core/FileWriting.h"
 
 #include <QFile>
 #include <QFileInfo>
-
-#include <cerrno>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace demos {
 
@@ -20,24 +14,6 @@ namespace {
 // The longest record a program with a text field can hold: its fixed fields and a text of
 // up to 65535 characters.
 constexpr qint64 LongestVariableRecord = 64 + 65535;
-
-// Opened without waiting: a FIFO or a device would otherwise block until someone answers.
-void openRegularFile(QFile &file, const QString &path)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        throw platform::FileError(path, qt_error_string(errno));
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        throw platform::FileError(path, S_ISDIR(info.st_mode) ? platform::folderReason() : platform::notAFileReason());
-    }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        throw platform::FileError(path, file.errorString());
-    }
-}
 
 } // namespace
 
@@ -66,7 +42,7 @@ void writeSettingsFile(const QString &path, const DemoDescription &demo, const Q
 QByteArray readSettingsFile(const QString &path, const DemoDescription &demo)
 {
     QFile file;
-    openRegularFile(file, path);
+    platform::openRegularFile(file, path);
     const qint64 length = demo.recordLength > 0 ? demo.recordLength : LongestVariableRecord;
     QByteArray bytes(length, '\0');
     const qint64 got = file.read(bytes.data(), length);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DemoDescription.h"
+#include "demos/frame/DemoDescription.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/SampleChunks.h"
-#include "common/WaveFormat.h"
+#include "core/SampleChunks.h"
+#include "core/WaveFormat.h"
 
 #include <QString>
 
@@ -9,9 +9,6 @@
 #include <functional>
 
 namespace demos {
-
-// Amplitude per step of a loudness slider (1 to 10).
-inline constexpr float LoudnessStep = 1600.0f;
 
 // Fills `format`, lets `generate` synthesise `seconds` of sound into fresh chunks and writes
 // them to `path` with the matching sample count. Throws platform::FileError on a write

@@ -1,8 +1,8 @@
 #include "Eingabe.h"
 
-#include "Envelope.h"
-#include "KolivaInfo.h"
-#include "ModAmp.h"
+#include "demos/koliva/Envelope.h"
+#include "demos/koliva/KolivaInfo.h"
+#include "demos/koliva/ModAmp.h"
 
 #include "demos/frame/ReadOut.h"
 #include "demos/frame/SoundFile.h"
@@ -161,12 +161,12 @@ void Eingabe::makeSoundFile(const QString &path)
 
 QByteArray Eingabe::settingsRecord() const
 {
-    return AMSettings::of(sliders()).record();
+    return sliders().settings().record();
 }
 
 void Eingabe::applySettings(demos::SettingsReader &record)
 {
-    AMSettings::read(record).applyTo(sliders());
+    sliders().apply(AMSettings::read(record));
 }
 
 } // namespace koliva

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "demos/frame/DemoMainWindow.h"
-#include "demos/zanter/FMSettings.h"
+#include "demos/frame/ModulationSliders.h"
 
-#include "common/WaveFormat.h"
+#include "core/WaveFormat.h"
 #include "platform/MMControl.h"
 
 #include <QMainWindow>
@@ -21,7 +21,7 @@ class TextBox;
 namespace koliva {
 
 // Koliva saves Zanter's record, bound to its own sliders of the same names.
-using AMSettings = zanter::FMSettings;
+using AMSettings = demos::FMSettings;
 
 // Koliva's window "Amplitudenmodulation": carrier, depth and rate of the modulation, loudness
 // and duration; one second of the envelope drawn, and the tone played or exported.
@@ -74,7 +74,7 @@ public:
 private:
     void createControls(QWidget *area);
     void connectHandlers();
-    zanter::ModulationSliders sliders() const { return {HScroll1, HScroll2, VScroll2, VScroll3, VScroll4}; }
+    demos::ModulationSliders sliders() const { return {HScroll1, HScroll2, VScroll2, VScroll3, VScroll4}; }
 };
 
 } // namespace koliva

@@ -1,8 +1,8 @@
 #include "Envelope.h"
 
-#include "common/WaveFormat.h"
+#include "core/WaveFormat.h"
 #include "demos/frame/CentredScale.h"
-#include "demos/zanter/FMSettings.h"
+#include "demos/frame/FMSettings.h"
 #include "platform/DrawingSurface.h"
 
 #include <cmath>
@@ -27,7 +27,7 @@ void DrawEnvelope(platform::DrawingSurface &box, int depth, int frequency)
     const double H = box.pixelSize().height();
     const float dx = Sound::TwoPiSingle / float(W);
     const float F = float(frequency);
-    const double m = depth / double(zanter::DepthSteps);
+    const double m = depth / double(demos::DepthSteps);
 
     const int columns = demos::lastColumn(W);
     std::vector<float> e = demos::columnTable(columns);

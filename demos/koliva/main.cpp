@@ -1,5 +1,5 @@
-#include "KolivaInfo.h"
-#include "Eingabe.h"
+#include "demos/koliva/KolivaInfo.h"
+#include "demos/koliva/Eingabe.h"
 #include "common/ProgramStart.h"
 
 #include <QApplication>

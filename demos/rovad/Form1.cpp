@@ -1,8 +1,8 @@
 #include "Form1.h"
 
-#include "KlangPanel.h"
-#include "KlangSettings.h"
-#include "RovadInfo.h"
+#include "demos/rovad/KlangPanel.h"
+#include "demos/rovad/KlangSettings.h"
+#include "demos/rovad/RovadInfo.h"
 
 #include "platform/DesignControls.h"
 #include "platform/ScrollBar.h"

@@ -1,11 +1,11 @@
 #include "KlangPanel.h"
 
-#include "KlangPlots.h"
+#include "demos/rovad/KlangPlots.h"
 
 #include "common/TonePath.h"
 #include "demos/frame/ReadOut.h"
 #include "demos/frame/SoundFile.h"
-#include "platform/Convert.h"
+#include "core/Convert.h"
 #include "platform/DesignControls.h"
 #include "platform/PictureBox.h"
 #include "platform/ScrollBar.h"

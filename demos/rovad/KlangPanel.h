@@ -1,10 +1,10 @@
 #pragma once
 
-#include "modKlang.h"
+#include "demos/rovad/modKlang.h"
 
 #include "common/PanelHooks.h"
 #include "common/TonePath.h"
-#include "common/WaveFormat.h"
+#include "core/WaveFormat.h"
 #include "platform/MMControl.h"
 
 #include <QWidget>

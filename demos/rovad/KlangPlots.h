@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modKlang.h"
+#include "demos/rovad/modKlang.h"
 
 #include <QColor>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KlangPanel.h"
+#include "demos/rovad/KlangPanel.h"
 
 #include "common/ProgramIcon.h"
 #include "common/ProgramInfo.h"

@@ -1,5 +1,5 @@
-#include "Form1.h"
-#include "RovadInfo.h"
+#include "demos/rovad/Form1.h"
+#include "demos/rovad/RovadInfo.h"
 
 #include "common/ProgramStart.h"
 

@@ -1,6 +1,6 @@
 #include "modKlang.h"
 
-#include "common/SampleChunkBuilder.h"
+#include "core/SampleChunkBuilder.h"
 #include "demos/frame/HarmonicSum.h"
 
 #include <algorithm>

@@ -1,13 +1,13 @@
 #include "frmMain.h"
 
-#include "BeatEnvelope.h"
-#include "RozurovevInfo.h"
-#include "SchwebungSettings.h"
-#include "modSchwebung.h"
+#include "demos/rozurovev/BeatEnvelope.h"
+#include "demos/rozurovev/RozurovevInfo.h"
+#include "demos/rozurovev/SchwebungSettings.h"
+#include "demos/rozurovev/modSchwebung.h"
 
 #include "demos/frame/ReadOut.h"
 #include "demos/frame/SoundFile.h"
-#include "platform/Convert.h"
+#include "core/Convert.h"
 #include "platform/DesignControls.h"
 #include "platform/PictureBox.h"
 #include "platform/ScrollBar.h"

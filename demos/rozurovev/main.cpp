@@ -1,5 +1,5 @@
-#include "RozurovevInfo.h"
-#include "frmMain.h"
+#include "demos/rozurovev/RozurovevInfo.h"
+#include "demos/rozurovev/frmMain.h"
 #include "common/ProgramStart.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "modSchwebung.h"
 
-#include "common/SampleChunkBuilder.h"
+#include "core/SampleChunkBuilder.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 #include "CSpektrum.h"
 
-#include "SpektrumPlots.h"
-#include "SpektrumSettings.h"
-#include "VevuzevuInfo.h"
+#include "demos/vevuzevu/SpektrumPlots.h"
+#include "demos/vevuzevu/SpektrumSettings.h"
+#include "demos/vevuzevu/VevuzevuInfo.h"
 
 #include "demos/frame/ReadOut.h"
 #include "demos/frame/SoundFile.h"

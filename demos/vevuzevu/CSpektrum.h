@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ModSpektrum.h"
+#include "demos/vevuzevu/ModSpektrum.h"
 
 #include "demos/frame/DemoMainWindow.h"
 
-#include "common/WaveFormat.h"
+#include "core/WaveFormat.h"
 #include "platform/MMControl.h"
 
 #include <QMainWindow>

@@ -1,6 +1,6 @@
 #include "ModSpektrum.h"
 
-#include "common/SampleChunkBuilder.h"
+#include "core/SampleChunkBuilder.h"
 #include "demos/frame/HarmonicSum.h"
 
 namespace vevuzevu::ModSpektrum {

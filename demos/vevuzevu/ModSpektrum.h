@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/SampleChunks.h"
+#include "core/SampleChunks.h"
 
 #include <array>
 #include <cstdint>

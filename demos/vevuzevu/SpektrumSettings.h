@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ModSpektrum.h"
+#include "demos/vevuzevu/ModSpektrum.h"
 
 #include <QByteArray>
 

@@ -1,5 +1,5 @@
-#include "CSpektrum.h"
-#include "VevuzevuInfo.h"
+#include "demos/vevuzevu/CSpektrum.h"
+#include "demos/vevuzevu/VevuzevuInfo.h"
 
 #include "common/ProgramStart.h"
 

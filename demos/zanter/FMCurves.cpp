@@ -1,6 +1,6 @@
 #include "FMCurves.h"
 
-#include "common/WaveFormat.h"
+#include "core/WaveFormat.h"
 #include "demos/frame/CentredScale.h"
 #include "platform/DrawingSurface.h"
 

@@ -1,12 +1,12 @@
 #include "Form1.h"
 
-#include "FMCurves.h"
-#include "ModFreq.h"
-#include "ZanterInfo.h"
+#include "demos/zanter/FMCurves.h"
+#include "demos/zanter/ModFreq.h"
+#include "demos/zanter/ZanterInfo.h"
 
 #include "demos/frame/ReadOut.h"
 #include "demos/frame/SoundFile.h"
-#include "platform/Convert.h"
+#include "core/Convert.h"
 #include "platform/DesignControls.h"
 #include "platform/PictureBox.h"
 #include "platform/ScrollBar.h"
@@ -149,13 +149,13 @@ void Form1::connectHandlers()
 
 QString Form1::deviationText() const
 {
-    return platform::Convert::format(VScroll2->value() / double(DepthSteps) * VScroll3->value(), QStringLiteral("0.00"));
+    return platform::Convert::format(VScroll2->value() / double(demos::DepthSteps) * VScroll3->value(), QStringLiteral("0.00"));
 }
 
 void Form1::Form_Load()
 {
     DrawFMCurves();
-    LBL2->setText(valueText(VScroll2->value() / double(DepthSteps)));
+    LBL2->setText(valueText(VScroll2->value() / double(demos::DepthSteps)));
     LBL13->setText(deviationText());
 }
 
@@ -183,7 +183,7 @@ void Form1::VScroll2_Change()
 {
     DrawFMCurves();
     LBL13->setText(deviationText());
-    LBL2->setText(valueText(VScroll2->value() / double(DepthSteps)));
+    LBL2->setText(valueText(VScroll2->value() / double(demos::DepthSteps)));
 }
 
 void Form1::VScroll3_Change()
@@ -222,12 +222,12 @@ void Form1::makeSoundFile(const QString &path)
 
 QByteArray Form1::settingsRecord() const
 {
-    return FMSettings::of(sliders()).record();
+    return sliders().settings().record();
 }
 
 void Form1::applySettings(demos::SettingsReader &record)
 {
-    FMSettings::read(record).applyTo(sliders());
+    sliders().apply(demos::FMSettings::read(record));
 }
 
 } // namespace zanter

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "FMSettings.h"
+#include "demos/frame/ModulationSliders.h"
 
 #include "demos/frame/DemoMainWindow.h"
 
-#include "common/WaveFormat.h"
+#include "core/WaveFormat.h"
 #include "platform/MMControl.h"
 
 #include <QMainWindow>
@@ -91,7 +91,7 @@ private:
     void createControls(QWidget *area);
     void createSentence();
     void connectHandlers();
-    ModulationSliders sliders() const { return {HScroll1, HScroll2, VScroll2, VScroll3, VScroll4}; }
+    demos::ModulationSliders sliders() const { return {HScroll1, HScroll2, VScroll2, VScroll3, VScroll4}; }
     QString deviationText() const;
 };
 

@@ -1,9 +1,7 @@
 #include "ModFreq.h"
 
-#include "FMSettings.h"
-
-#include "common/SampleChunkBuilder.h"
-#include "demos/frame/SoundFile.h"
+#include "core/SampleChunkBuilder.h"
+#include "demos/frame/FMSettings.h"
 
 #include <cmath>
 
@@ -15,7 +13,7 @@ void SynthesizeFM(const float &L, const float &fg, const float &A, const float &
     const float omegaCarrier = SampleMath::Omega(fg);
     const float omegaModulation = SampleMath::Omega(fmod);
     // deviation and index are singles, each step rounded as the forms runtime does
-    const float deviation = A / float(zanter::DepthSteps) * fg;
+    const float deviation = A / float(demos::DepthSteps) * fg;
     const float beta = deviation / fmod;
     const double amplitude = double(L * demos::LoudnessStep);
     FillSampleChunks(chunks, n, [&](std::int32_t t) {

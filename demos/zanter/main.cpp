@@ -1,5 +1,5 @@
-#include "ZanterInfo.h"
-#include "Form1.h"
+#include "demos/zanter/ZanterInfo.h"
+#include "demos/zanter/Form1.h"
 #include "common/ProgramStart.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "ClassStore.h"
 
-#include "platform/FileChecks.h"
-#include "platform/FileError.h"
-#include "platform/FileWriting.h"
+#include "core/FileChecks.h"
+#include "core/FileError.h"
+#include "core/FileWriting.h"
 #include "platform/LastingText.h"
 
 #include <QDir>
@@ -16,9 +16,7 @@
 #include <cerrno>
 #include <functional>
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace com::ClassStore {
 
@@ -51,17 +49,13 @@ bool usable(const QString &file, bool &exists)
 
 bool readStore(const QString &file, QByteArray &bytes)
 {
-    // without blocking, should a FIFO have taken the file's place since it was looked at
-    const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    struct stat info {};
-    if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        if (fd >= 0)
-            ::close(fd);
+    QFile in;
+    try {
+        // without blocking, should a FIFO have taken the file's place since it was looked at
+        platform::openRegularFile(in, file);
+    } catch (const platform::FileError &) {
         return false;
     }
-    QFile in;
-    if (!in.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
-        return false;
     bytes = in.readAll();
     return in.error() == QFileDevice::NoError;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ControlDescription.h"
+#include "platform/com/ControlDescription.h"
 
 #include <QList>
 #include <QPair>

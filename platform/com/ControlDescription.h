@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Com.h"
+#include "platform/com/Com.h"
 
 #include <QByteArray>
 #include <QImage>

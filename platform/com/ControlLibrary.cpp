@@ -1,7 +1,7 @@
 #include "ControlLibrary.h"
 
-#include "ClassStore.h"
-#include "ControlDescription.h"
+#include "platform/com/ClassStore.h"
+#include "platform/com/ControlDescription.h"
 
 #include <QCoreApplication>
 #include <QEvent>

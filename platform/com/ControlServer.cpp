@@ -1,6 +1,6 @@
 #include "ControlServer.h"
 
-#include "ClassStore.h"
+#include "platform/com/ClassStore.h"
 #include "platform/LastingText.h"
 #include "platform/NestedLoops.h"
 #include "platform/Twips.h"

@@ -1,6 +1,6 @@
 // Compiled into each control module: its four exports, handed to the generic server with the
 // module's own definition.
-#include "ControlServer.h"
+#include "platform/com/ControlServer.h"
 
 #include <QFileInfo>
 #include <QMediaDevices>

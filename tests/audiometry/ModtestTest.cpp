@@ -1,5 +1,5 @@
 #include "audiometry/Modtest.h"
-#include "common/SampleChunkBuilder.h"
+#include "core/SampleChunkBuilder.h"
 #include "support/WaveBytes.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 #include "AudiometryTesting.h"
 
 #include "audiometry/UCHTest.h"
-#include "common/ModWave.h"
+#include "core/ModWave.h"
 #include "platform/PictureBox.h"
 #include "platform/ScrollBar.h"
 #include "platform/Services.h"
-#include "platform/TempFiles.h"
+#include "core/TempFiles.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,7 +5,7 @@
 #include "audiometry/DialogPref2.h"
 #include "audiometry/WizardPages.h"
 #include "platform/ScrollBar.h"
-#include "platform/TempFiles.h"
+#include "core/TempFiles.h"
 #include "platform/TextBox.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #include "support/RecordingServices.h"
 
-#include "common/SampleChunkBuilder.h"
+#include "core/SampleChunkBuilder.h"
 #include "common/TonePath.h"
-#include "platform/FileError.h"
+#include "core/FileError.h"
 #include "platform/MMControl.h"
 
 #include <QFile>

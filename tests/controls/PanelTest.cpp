@@ -5,7 +5,7 @@
 #include "controls/tavoni/TavoniPanel.h"
 #include "platform/PictureBox.h"
 #include "platform/ScrollBar.h"
-#include "platform/TempFiles.h"
+#include "core/TempFiles.h"
 #include "thresholds/limbra/ModTon.h"
 
 #include <QDir>

@@ -1,11 +1,11 @@
 #include "../demos/DemoFixture.h"
 
 #include "controls/sorvena/RovadControl.h"
-#include "common/SampleChunkBuilder.h"
+#include "core/SampleChunkBuilder.h"
 #include "demos/frame/HarmonicSum.h"
 #include "platform/PictureBox.h"
 #include "platform/ScrollBar.h"
-#include "platform/TempFiles.h"
+#include "core/TempFiles.h"
 #include "platform/TextBox.h"
 #include "support/WaveBytes.h"
 

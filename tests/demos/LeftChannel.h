@@ -2,7 +2,7 @@
 
 // The left channel of a generator's tone, or of stereo bytes, checked against the right one.
 
-#include "common/SampleChunks.h"
+#include "core/SampleChunks.h"
 #include "support/WaveBytes.h"
 
 #include <QByteArray>

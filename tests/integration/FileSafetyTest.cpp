@@ -3,14 +3,14 @@
 #include "support/WaveBytes.h"
 
 #include "common/ModFiles.h"
-#include "common/ModWave.h"
+#include "core/ModWave.h"
 #include "common/TonePath.h"
 #include "demos/frame/SettingsFile.h"
-#include "platform/FileChecks.h"
-#include "platform/FileError.h"
-#include "platform/FileWriting.h"
+#include "core/FileChecks.h"
+#include "core/FileError.h"
+#include "core/FileWriting.h"
 #include "platform/MMControl.h"
-#include "platform/TempFiles.h"
+#include "core/TempFiles.h"
 #include "platform/com/ClassStore.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "platform/FileError.h"
+#include "core/FileError.h"
 #include "platform/ScrollBar.h"
 #include "platform/Twips.h"
 #include "support/RecordingServices.h"

@@ -1,4 +1,4 @@
-#include "common/ModWave.h"
+#include "core/ModWave.h"
 #include "platform/WavePlayer.h"
 #include "support/WaveBytes.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "audiometry/Modtest.h"
-#include "common/SampleChunks.h"
+#include "core/SampleChunks.h"
 
 #include <cstdint>
 

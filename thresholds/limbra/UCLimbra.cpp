@@ -1,11 +1,11 @@
 #include "UCLimbra.h"
 
-#include "ModTon.h"
-#include "ThresholdChart.h"
+#include "thresholds/limbra/ModTon.h"
+#include "thresholds/limbra/ThresholdChart.h"
 #include "audiometry/ChartCaptions.h"
 #include "audiometry/LevelPlot.h"
-#include "common/SampleChunks.h"
-#include "platform/Convert.h"
+#include "core/SampleChunks.h"
+#include "core/Convert.h"
 #include "platform/DesignControls.h"
 #include "platform/PictureBox.h"
 #include "platform/ScrollBar.h"
@@ -19,7 +19,6 @@
 namespace limbra {
 
 using LevelPlot::NormalThreshold;
-using LevelPlot::ToneFrequencies;
 
 namespace {
 
@@ -35,11 +34,6 @@ constexpr int column(int bar)
     return 600 * (bar - 1);
 }
 
-QString frequencyText(int bar)
-{
-    return platform::Convert::singleToText(ToneFrequencies[std::size_t(bar)]);
-}
-
 } // namespace
 
 UCLimbra::UCLimbra(PanelOptions options, PanelHooks hooks, QWidget *parent)
@@ -47,8 +41,6 @@ UCLimbra::UCLimbra(PanelOptions options, PanelHooks hooks, QWidget *parent)
     , m_options(std::move(options))
     , m_hooks(std::move(hooks))
 {
-    if (m_options.barTops.empty())
-        m_options.barTops.assign(LevelBars::Top.begin(), LevelBars::Top.end());
     resize(platform::twipsRect(0, 0, DesignWidth, DesignHeight).size());
     platform::useDesignFont(*this);
 
@@ -87,15 +79,14 @@ UCLimbra::UCLimbra(PanelOptions options, PanelHooks hooks, QWidget *parent)
 
 UCLimbra::~UCLimbra()
 {
-    if (m_options.closesOnDestroy)
-        MMControl1.setCommand(QStringLiteral("Close"));
+    m_options.closeOnDestroy(MMControl1);
 }
 
 void UCLimbra::createBars()
 {
     for (int n = 1; n <= Bars; ++n) {
         auto *bar = platform::designScrollBar(this, Qt::Vertical, QRect(2400 + column(n), 720, 255, 1335),
-                                              LevelBars::design(m_options.barTops.at(std::size_t(n))));
+                                              LevelBars::design(m_options.barTop(n)));
         bar->setEnabled(false);
         bar->setChangeHandler([this, n] { VScroll_Change(n); });
         bar->setObjectName(QStringLiteral("VScroll%1").arg(n));
@@ -134,22 +125,18 @@ void UCLimbra::createChart()
 
 void UCLimbra::VScroll_Change(int n)
 {
-    m_sampleCount = ToneSampleCount;
-    m_frequency = ToneFrequencies[std::size_t(n)];
-    m_amplitude = m_options.level();
-    m_normal = NormalThreshold[std::size_t(n)];
-    FillStandardFormat(m_format);
+    const BarTone tone = BarTone::of(m_options, n);
     if (n == 1)
         Command6->hide();
     else
         Cm(n - 1)->setEnabled(false);
     // every bar, 1000 Hz too, names its frequency before the tone
-    Label18->setText(frequencyText(n));
+    Label18->setText(LevelBars::barFrequencyText(n));
     const float L = float(VScroll(n)->value());
 
     const bool heard = TonePath::play(MMControl1, m_options.tone,
-                                      TonePath::toneFile(m_format, m_sampleCount, [&](SampleChunks &chunks) {
-                                          ModTon::MakeThresholdTone(m_amplitude, m_normal, L, m_frequency, chunks);
+                                      TonePath::toneFile(tone.format, tone.sampleCount, [&](SampleChunks &chunks) {
+                                          ModTon::MakeThresholdTone(tone.amplitude, tone.normal, L, tone.frequency, chunks);
                                       }),
                                       m_hooks.playFile);
     // a tone that was not heard changes no record, and confirms nothing on a bar not yet heard
@@ -216,7 +203,7 @@ void UCLimbra::Command4_Click()
     Ausgabe->hide();
     Command6->show();
     showBars(true);
-    Label18->setText(frequencyText(1));
+    Label18->setText(LevelBars::barFrequencyText(1));
 }
 
 void UCLimbra::Command3_Click()

@@ -3,7 +3,6 @@
 #include "audiometry/LevelBars.h"
 #include "audiometry/PanelOptions.h"
 #include "common/PanelHooks.h"
-#include "common/WaveFormat.h"
 #include "platform/MMControl.h"
 
 #include <QWidget>
@@ -27,7 +26,6 @@ class UCLimbra : public QWidget {
     Q_OBJECT
 public:
     static constexpr int Bars = LevelBars::Bars;
-    static constexpr std::int32_t ToneSampleCount = 44100;
     static constexpr int DesignWidth = 9135;  // twips
     static constexpr int DesignHeight = 5655;
 
@@ -83,13 +81,6 @@ private:
     std::array<QLabel *, Bars + 1> m_Level{};
     // its "OK" is offered only once a tone of the bar has been heard
     bool m_heardSinceCurrent = false;
-
-    // what the last tone was made of
-    float m_frequency = 0;
-    std::int32_t m_amplitude = 0;
-    float m_normal = 0;
-    std::int32_t m_sampleCount = 0;
-    WaveFormat m_format;
 };
 
 } // namespace limbra

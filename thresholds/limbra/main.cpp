@@ -1,5 +1,5 @@
-#include "LimbraInfo.h"
-#include "UCLimbra.h"
+#include "thresholds/limbra/LimbraInfo.h"
+#include "thresholds/limbra/UCLimbra.h"
 #include "common/ProgramStart.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "DialogPref1.h"
 
-#include "DialogPref2.h"
-#include "ModFrequenztest.h"
+#include "thresholds/varnik/DialogPref2.h"
+#include "thresholds/varnik/ModFrequenztest.h"
 #include "audiometry/WizardPages.h"
 #include "platform/Twips.h"
 

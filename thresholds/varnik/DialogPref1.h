@@ -2,6 +2,7 @@
 
 #include "audiometry/SingleForm.h"
 #include "audiometry/WizardPage.h"
+#include "core/WaveFormat.h"
 
 #include <cstdint>
 
@@ -24,7 +25,7 @@ public:
     void CancelButton_Click() override;
 
     static constexpr std::int32_t TestToneAmplitude = 1000;
-    static constexpr std::int32_t ToneSampleCount = 132300;
+    static constexpr std::int32_t ToneSampleCount = Sound::OneAndAHalfSecondValues;
 };
 
 // The pages' 1000 Hz sine at the amplitude given.

@@ -1,7 +1,7 @@
 #include "DialogPref2.h"
 
-#include "DialogPref1.h"
-#include "UCVarnik.h"
+#include "thresholds/varnik/DialogPref1.h"
+#include "thresholds/varnik/UCVarnik.h"
 #include "audiometry/WizardPages.h"
 #include "platform/DesignControls.h"
 #include "platform/ScrollBar.h"

@@ -2,6 +2,7 @@
 
 #include "audiometry/SingleForm.h"
 #include "audiometry/WizardPage.h"
+#include "core/WaveFormat.h"
 
 #include <cstdint>
 
@@ -28,7 +29,7 @@ public:
     // The slider's value; the page is loaded unseen when it is not, so the level is then 1000.
     static float level();
 
-    static constexpr std::int32_t ToneSampleCount = 44100;
+    static constexpr std::int32_t ToneSampleCount = Sound::HalfSecondValues;
 };
 
 } // namespace varnik

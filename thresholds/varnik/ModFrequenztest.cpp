@@ -1,6 +1,6 @@
 #include "ModFrequenztest.h"
 
-#include "common/SampleChunkBuilder.h"
+#include "core/SampleChunkBuilder.h"
 
 #include <cmath>
 

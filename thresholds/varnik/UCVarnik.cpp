@@ -1,10 +1,10 @@
 #include "UCVarnik.h"
 
-#include "ModFrequenztest.h"
+#include "thresholds/varnik/ModFrequenztest.h"
 #include "audiometry/ChartCaptions.h"
 #include "audiometry/LevelBars.h"
-#include "common/SampleChunks.h"
-#include "platform/Convert.h"
+#include "core/SampleChunks.h"
+#include "core/Convert.h"
 #include "platform/DesignControls.h"
 #include "platform/PictureBox.h"
 #include "platform/ScrollBar.h"
@@ -29,9 +29,9 @@ QPushButton *button(const QString &caption, const QString &tip, QWidget *parent,
     return platform::designButton(parent, caption, tip, QRect(left, top, width, height));
 }
 
-QString frequencyText(int i)
+QString sliderFrequencyText(int i)
 {
-    return platform::Convert::singleToText(UCVarnik::SliderTable[std::size_t(i - 1)].frequency);
+    return LevelBars::frequencyText(UCVarnik::SliderTable[std::size_t(i - 1)].frequency);
 }
 
 } // namespace
@@ -122,7 +122,7 @@ void UCVarnik::createTable()
     for (int i = 1; i <= Sliders; ++i) {
         const int top = 480 + 360 * (i - 1);
         const QString row(QChar(u'a' + (i - 1)));
-        label(frequencyText(i), table, 0, top, 375);
+        label(sliderFrequencyText(i), table, 0, top, 375);
         QLabel *mean = label(platform::Convert::singleToText(DifferenceChart::MeanValues[std::size_t(i - 1)]), table,
                              600, top, 495);
         platform::setLabelColors(mean, QColor(255, 0, 0), Qt::white);
@@ -180,7 +180,7 @@ void UCVarnik::Cm_Click(int i)
     // what the slider shows, also when it has not played yet
     Result[std::size_t(i - 1)] = deltaF(i, VScroll(i)->value());
     if (i < Sliders)
-        Label18->setText(frequencyText(i + 1));
+        Label18->setText(sliderFrequencyText(i + 1));
     Lb2(i)->setText(platform::Convert::singleToText(Result[std::size_t(i - 1)]));
     platform::ScrollBar *bar = VScroll(i);
     bar->setEnabled(false);
@@ -217,7 +217,7 @@ void UCVarnik::Command4_Click()
     Command6->show();
     Label17->hide();
     Label18->hide();
-    Label18->setText(frequencyText(1));
+    Label18->setText(sliderFrequencyText(1));
     Label19->hide();
     Command4->hide();
     Command3->hide();

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "DifferenceChart.h"
-#include "ModFrequenztest.h"
+#include "thresholds/varnik/DifferenceChart.h"
+#include "thresholds/varnik/ModFrequenztest.h"
 #include "common/TonePath.h"
-#include "common/WaveFormat.h"
+#include "core/WaveFormat.h"
 #include "platform/MMControl.h"
 
 #include <QWidget>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "DialogPref1.h"
-#include "DialogPref2.h"
-#include "UCVarnik.h"
+#include "thresholds/varnik/DialogPref1.h"
+#include "thresholds/varnik/DialogPref2.h"
+#include "thresholds/varnik/UCVarnik.h"
 #include "audiometry/FormMain.h"
 #include "common/ProgramIcon.h"
 #include "common/ProgramInfo.h"

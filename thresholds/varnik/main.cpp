@@ -1,4 +1,4 @@
-#include "VarnikInfo.h"
+#include "thresholds/varnik/VarnikInfo.h"
 #include "common/ProgramStart.h"
 
 #include <QApplication>

@@ -6,7 +6,7 @@
 
 #include "platform/PictureBox.h"
 #include "platform/ScrollBar.h"
-#include "platform/TempFiles.h"
+#include "core/TempFiles.h"
 #include "platform/TextBox.h"
 #include "support/Screenshot.h"
 #include "support/WaveBytes.h"

@@ -1,7 +1,7 @@
 #include "demos/WholeTones.h"
 #include "demos/dazuv/ModPegel.h"
 
-#include "common/WaveFormat.h"
+#include "core/WaveFormat.h"
 #include "support/WaveBytes.h"
 
 #include <gtest/gtest.h>

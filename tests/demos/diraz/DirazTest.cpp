@@ -5,7 +5,7 @@
 #include "platform/DrawingSurface.h"
 #include "platform/PictureBox.h"
 #include "platform/ScrollBar.h"
-#include "platform/TempFiles.h"
+#include "core/TempFiles.h"
 #include "platform/TextBox.h"
 #include "support/WaveBytes.h"
 

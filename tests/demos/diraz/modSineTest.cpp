@@ -1,6 +1,6 @@
 #include "demos/diraz/modSine.h"
 
-#include "common/SampleChunkBuilder.h"
+#include "core/SampleChunkBuilder.h"
 #include "support/WaveBytes.h"
 
 #include <gtest/gtest.h>

@@ -15,9 +15,9 @@
 
 #include "common/ModBrowse.h"
 #include "common/frmAbout.h"
-#include "common/SampleChunkBuilder.h"
+#include "core/SampleChunkBuilder.h"
 #include "platform/MMControl.h"
-#include "platform/TempFiles.h"
+#include "core/TempFiles.h"
 #include "support/WaveBytes.h"
 
 #include <QAction>

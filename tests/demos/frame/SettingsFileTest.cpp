@@ -2,7 +2,7 @@
 
 #include "demos/frame/SettingsFile.h"
 
-#include "platform/FileError.h"
+#include "core/FileError.h"
 #include "support/WaveBytes.h"
 
 using namespace demo_tests;

@@ -1,4 +1,4 @@
-#include "demos/zanter/ModulationTesting.h"
+#include "demos/ModulationTesting.h"
 
 #include "demos/RandomRecords.h"
 #include "demos/koliva/Eingabe.h"

@@ -2,7 +2,7 @@
 #include "demos/WholeTones.h"
 #include "demos/koliva/ModAmp.h"
 
-#include "common/WaveFormat.h"
+#include "core/WaveFormat.h"
 #include "support/WaveBytes.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "demos/frame/HarmonicSum.h"
 #include "demos/rovad/modKlang.h"
 
-#include "common/SampleChunkBuilder.h"
+#include "core/SampleChunkBuilder.h"
 
 #include <cstdint>
 

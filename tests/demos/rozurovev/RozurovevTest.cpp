@@ -6,10 +6,10 @@
 #include "demos/rozurovev/frmMain.h"
 #include "demos/rozurovev/modSchwebung.h"
 
-#include "platform/Convert.h"
+#include "core/Convert.h"
 #include "platform/PictureBox.h"
 #include "platform/ScrollBar.h"
-#include "platform/TempFiles.h"
+#include "core/TempFiles.h"
 #include "platform/TextBox.h"
 #include "support/Screenshot.h"
 #include "support/WaveBytes.h"

@@ -1,7 +1,7 @@
 #include "demos/LeftChannel.h"
 #include "demos/vevuzevu/ModSpektrum.h"
 
-#include "common/SampleChunkBuilder.h"
+#include "core/SampleChunkBuilder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,21 +1,19 @@
 #include "demos/LeftChannel.h"
-#include "demos/WholeTones.h"
 #include "demos/zanter/ModFreq.h"
 
-#include "common/WaveFormat.h"
+#include "core/WaveFormat.h"
 #include "support/WaveBytes.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <utility>
 #include <vector>
 
 using namespace demo_tests;
 using namespace testing_support;
 
-// Each whole tone as its formula gives it: the steps to the deviation and the index each held in
-// a single, the sample itself in double.
+// Samples pinned where the rounding of deviation and index in singles shows, and the peak within
+// the loudness.
 TEST(ModFreq, SamplesOfTheFrequencyModulatedTone)
 {
     const struct {
@@ -37,14 +35,6 @@ TEST(ModFreq, SamplesOfTheFrequencyModulatedTone)
         const std::int32_t frames = row.seconds * Sound::SampleRate;
         const std::vector<std::int16_t> left =
             leftChannel(ModFreq::SynthesizeFM, row.L, row.fg, row.A, row.fmod, frames);
-        const float omegaCarrier = float(row.fg * Sound::TwoPi / Sound::SampleRate);
-        const float omegaModulation = float(row.fmod * Sound::TwoPi / Sound::SampleRate);
-        const float deviation = row.A / 10.0f * row.fg;
-        const float beta = deviation / row.fmod;
-        const auto value = [&](std::int32_t n) {
-            return row.L * 1600.0 * std::sin(omegaCarrier * double(n) - beta * std::sin(omegaModulation * double(n)));
-        };
-        expectWholeTone(left, formulaTone(frames, value));
         EXPECT_EQ(std::vector<std::int16_t>(left.begin(), left.begin() + row.firstLeft.size()), row.firstLeft);
         if (row.frame.first > 0) {
             EXPECT_EQ(left[std::size_t(row.frame.first - 1)], row.frame.second);

@@ -1,4 +1,4 @@
-#include "ModulationTesting.h"
+#include "demos/ModulationTesting.h"
 
 #include "demos/RandomRecords.h"
 #include "demos/zanter/Form1.h"

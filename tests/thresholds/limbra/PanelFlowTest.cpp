@@ -3,7 +3,7 @@
 #include "audiometry/LevelPlot.h"
 #include "platform/PictureBox.h"
 #include "platform/ScrollBar.h"
-#include "platform/TempFiles.h"
+#include "core/TempFiles.h"
 #include "thresholds/limbra/LimbraInfo.h"
 #include "thresholds/limbra/ModTon.h"
 #include "thresholds/limbra/UCLimbra.h"

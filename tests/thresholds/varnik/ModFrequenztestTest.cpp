@@ -1,4 +1,4 @@
-#include "common/SampleChunkBuilder.h"
+#include "core/SampleChunkBuilder.h"
 #include "support/WaveBytes.h"
 #include "thresholds/varnik/ModFrequenztest.h"
 

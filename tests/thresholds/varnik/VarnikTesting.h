@@ -1,7 +1,7 @@
 #pragma once
 
 #include "audiometry/AudiometryTesting.h"
-#include "platform/TempFiles.h"
+#include "core/TempFiles.h"
 #include "thresholds/varnik/DialogPref1.h"
 #include "thresholds/varnik/DialogPref2.h"
 

@@ -1,4 +1,4 @@
-#include "platform/Convert.h"
+#include "core/Convert.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "platform/FileError.h"
-#include "platform/TempFiles.h"
+#include "core/FileError.h"
+#include "core/TempFiles.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QFile;
+
 namespace platform {
 
 // The file a write to `path` reaches: links followed to their end, even when that end does not
@@ -14,6 +16,10 @@ QString fileToWrite(const QString &path);
 // The same end of the links without refusing anything, for reading and locking beside it: where
 // a link is not to be followed, the link itself.
 QString namedFile(const QString &path);
+
+// Opens `file` on `path` for reading, only if `path` is a regular file, and without waiting: a
+// FIFO or a device would otherwise block until someone answers. Throws a FileError naming `path`.
+void openRegularFile(QFile &file, const QString &path);
 
 // Why a name cannot be written or read as a file, in the user's words.
 QString folderReason();

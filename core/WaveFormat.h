@@ -23,12 +23,15 @@ inline constexpr double TwoPiSingleDecimal = 6.2831855;
 static_assert(float(TwoPiSingleDecimal) == TwoPiSingle);
 // Sample values (both channels) per second of stereo sound.
 inline constexpr std::int32_t ValuesPerSecond = 2 * SampleRate;
+// Tone lengths as sample values (both channels) the header declares.
+inline constexpr std::int32_t HalfSecondValues = ValuesPerSecond / 2;
+inline constexpr std::int32_t OneAndAHalfSecondValues = 3 * ValuesPerSecond / 2;
 // The listening tests' tones are two seconds long.
 inline constexpr std::int32_t TwoSecondFrames = 2 * SampleRate;
 } // namespace Sound
 
 // 16-bit stereo PCM at 44100 Hz, as every caller fills it; the byte rate follows from the block.
-inline void FillStandardFormat(WaveFormat &format)
+constexpr void FillStandardFormat(WaveFormat &format)
 {
     format.FormatTag = 1;
     format.Channels = 2;

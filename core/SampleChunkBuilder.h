@@ -1,8 +1,8 @@
 #pragma once
 
-#include "SampleChunks.h"
-#include "WaveFormat.h"
-#include "platform/Convert.h"
+#include "core/SampleChunks.h"
+#include "core/WaveFormat.h"
+#include "core/Convert.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "SampleChunks.h"
-#include "WaveFormat.h"
+#include "core/SampleChunks.h"
+#include "core/WaveFormat.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "common/ModMemCopy.h"
-#include "common/ModWave.h"
-#include "platform/FileError.h"
+#include "core/ModMemCopy.h"
+#include "core/ModWave.h"
+#include "core/FileError.h"
 #include "support/WaveBytes.h"
 
 #include <QDir>

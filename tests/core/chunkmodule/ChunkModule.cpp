@@ -1,6 +1,6 @@
 // A module with its own copy of the shared library, as a control library has: it builds one
 // sound on its threads and says how many bytes it got.
-#include "common/SampleChunkBuilder.h"
+#include "core/SampleChunkBuilder.h"
 
 extern "C" __attribute__((visibility("default"))) long long velmoraBuildSound(std::int32_t frames)
 {

@@ -1,11 +1,14 @@
 #include "FileChecks.h"
 
-#include "FileError.h"
+#include "core/FileError.h"
 
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <climits>
+
+#include <fcntl.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -95,6 +98,23 @@ QString fileToWrite(const QString &path)
 QString namedFile(const QString &path)
 {
     return followLinks(path).file;
+}
+
+void openRegularFile(QFile &file, const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        throw FileError(path, qt_error_string(errno));
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        throw FileError(path, S_ISDIR(info.st_mode) ? folderReason() : notAFileReason());
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        throw FileError(path, file.errorString());
+    }
 }
 
 } // namespace platform

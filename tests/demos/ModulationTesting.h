@@ -8,7 +8,7 @@
 #include "platform/DrawingSurface.h"
 #include "platform/PictureBox.h"
 #include "platform/ScrollBar.h"
-#include "platform/TempFiles.h"
+#include "core/TempFiles.h"
 #include "support/WaveBytes.h"
 
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #include "TempFiles.h"
 
-#include "FileError.h"
+#include "core/FileError.h"
 
 #include <QDir>
 #include <QFile>

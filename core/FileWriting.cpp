@@ -1,7 +1,7 @@
 #include "FileWriting.h"
 
-#include "FileChecks.h"
-#include "FileError.h"
+#include "core/FileChecks.h"
+#include "core/FileError.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "ModWave.h"
 
-#include "ModMemCopy.h"
-#include "platform/FileWriting.h"
+#include "core/ModMemCopy.h"
+#include "core/FileWriting.h"
 
 namespace ModWave {
 
