@@ -18,6 +18,8 @@ InnerScrollBar::InnerScrollBar(Qt::Orientation orientation, QWidget *parent)
 
 namespace {
 QPointer<InnerScrollBar> g_acting;
+// Qt's time between two steps of a held arrow or track
+constexpr int RepeatMs = 50;
 } // namespace
 
 InnerScrollBar::Acting::Acting(InnerScrollBar *bar)
@@ -45,18 +47,18 @@ void InnerScrollBar::releaseHeld()
     mouseReleaseEvent(&release);
 }
 
-void InnerScrollBar::mousePressEvent(QMouseEvent *event)
+void InnerScrollBar::timerEvent(QTimerEvent *event)
 {
-    // Qt 6.4's bar restarts its repeat 50 ms after a press that took longer than the first
-    // delay. Under load that comes before the release, as a second tone:
-    // InputDuringTone.WaitsForTheToneInOrderAndOneFailureGivesOneMessage ("one tone per click")
-    // and the arrow rows of Programs/OneGesture.IsHandledAsTheToneEndsWithNoFurtherInput (ctest
-    // integration.input_during_tone) show it, though not on every run.
-    const unsigned long waits = NestedLoops::waitsBegun();
-    QScrollBar::mousePressEvent(event);
     const SliderAction action = repeatAction();
-    if (NestedLoops::waitsBegun() != waits && action != SliderNoAction)
-        setRepeatAction(action);
+    // Qt 6.4 runs a repeat that fell due during a tone before the input its xcb plugin held back
+    // meanwhile, so a held arrow ran to the bar's end whenever it was let go (the held rows of
+    // Programs/OneGesture.IsHandledAsTheToneEndsWithNoFurtherInput, ctest
+    // integration.input_during_tone). Its next try comes as soon as Qt's next repeat would.
+    if (action != SliderNoAction && NestedLoops::heldInputPending()) {
+        setRepeatAction(action, RepeatMs, RepeatMs);
+        return;
+    }
+    QScrollBar::timerEvent(event);
 }
 
 void InnerScrollBar::keyPressEvent(QKeyEvent *event)

@@ -31,10 +31,10 @@ public:
     static void releaseActing();
 
 protected:
-    // A press whose handler held the program (a tone) repeats only after the first delay
-    // again, so that a release made meanwhile is handled first. Qt's own bar would repeat
-    // 50 ms after such a press, and under load that can come before the release.
-    void mousePressEvent(QMouseEvent *event) override;
+    // A held arrow or track repeats only while the button is really down: after a step that
+    // held the program (a tone) the next waits until the input made meanwhile has been handled,
+    // a release among it.
+    void timerEvent(QTimerEvent *event) override;
 
     // Left and Right move the thumb the way they point, as the arrow buttons do; Qt's scroll
     // bars turn them round.
