@@ -5,6 +5,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyleOptionSlider>
 
 namespace platform {
 
@@ -47,6 +48,32 @@ void InnerScrollBar::releaseHeld()
     mouseReleaseEvent(&release);
 }
 
+QStyle::SubControl InnerScrollBar::partAt(QPoint point) const
+{
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    return style()->hitTestComplexControl(QStyle::CC_ScrollBar, &option, point, this);
+}
+
+void InnerScrollBar::mousePressEvent(QMouseEvent *event)
+{
+    m_pointer = event->position().toPoint();
+    m_held = partAt(m_pointer);
+    QScrollBar::mousePressEvent(event);
+}
+
+void InnerScrollBar::mouseMoveEvent(QMouseEvent *event)
+{
+    m_pointer = event->position().toPoint();
+    QScrollBar::mouseMoveEvent(event);
+}
+
+void InnerScrollBar::mouseReleaseEvent(QMouseEvent *event)
+{
+    m_held = QStyle::SC_None;
+    QScrollBar::mouseReleaseEvent(event);
+}
+
 void InnerScrollBar::timerEvent(QTimerEvent *event)
 {
     const SliderAction action = repeatAction();
@@ -58,6 +85,9 @@ void InnerScrollBar::timerEvent(QTimerEvent *event)
         setRepeatAction(action, RepeatMs, RepeatMs);
         return;
     }
+    // Qt's track pages on past the pointer; held there, the track waits for it to move on
+    if (action != SliderNoAction && partAt(m_pointer) != m_held)
+        return;
     QScrollBar::timerEvent(event);
 }
 

@@ -573,6 +573,8 @@ INSTANTIATE_TEST_SUITE_P(
         held("ZezevavLevelBarArrowHeld", zezevav, zezevavTest, "rVScroll1", upArrow, decibels, 1),
         held("ZezevavOkAfterAHeldArrow", zezevav, zezevavTest, "rVScroll1", upArrow, decibels, 1, 1.6, 4.5),
         held("TavoniTrackHeld", tavoni, tavoniTest, "rVScroll1", upperTrack, decibels, 3),
+        // the pointer four page steps above the thumb: four tones, and there the thumb stays
+        held("TavoniTrackHeldUpToThePointer", tavoni, tavoniTest, "rVScroll1", centre, decibels, 3, 3),
         held("ZezevavWizardPageArrowHeld", zezevav, {}, "Voreinstellungen - Lautstärke/QScrollBar/1", rightArrow,
              [](int peak) { return double(peak); }, 328)),
     [](const ::testing::TestParamInfo<Gesture> &info) { return std::string(info.param.name); });
