@@ -5,6 +5,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyleOptionSlider>
 
 namespace platform {
 
@@ -18,6 +19,8 @@ InnerScrollBar::InnerScrollBar(Qt::Orientation orientation, QWidget *parent)
 
 namespace {
 QPointer<InnerScrollBar> g_acting;
+// Qt's time between two steps of a held arrow or track
+constexpr int RepeatMs = 50;
 } // namespace
 
 InnerScrollBar::Acting::Acting(InnerScrollBar *bar)
@@ -45,18 +48,47 @@ void InnerScrollBar::releaseHeld()
     mouseReleaseEvent(&release);
 }
 
+QStyle::SubControl InnerScrollBar::partAt(QPoint point) const
+{
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    return style()->hitTestComplexControl(QStyle::CC_ScrollBar, &option, point, this);
+}
+
 void InnerScrollBar::mousePressEvent(QMouseEvent *event)
 {
-    // Qt 6.4's bar restarts its repeat 50 ms after a press that took longer than the first
-    // delay. Under load that comes before the release, as a second tone:
-    // InputDuringTone.WaitsForTheToneInOrderAndOneFailureGivesOneMessage ("one tone per click")
-    // and the arrow rows of Programs/OneGesture.IsHandledAsTheToneEndsWithNoFurtherInput (ctest
-    // integration.input_during_tone) show it, though not on every run.
-    const unsigned long waits = NestedLoops::waitsBegun();
+    m_pointer = event->position().toPoint();
+    m_held = partAt(m_pointer);
     QScrollBar::mousePressEvent(event);
+}
+
+void InnerScrollBar::mouseMoveEvent(QMouseEvent *event)
+{
+    m_pointer = event->position().toPoint();
+    QScrollBar::mouseMoveEvent(event);
+}
+
+void InnerScrollBar::mouseReleaseEvent(QMouseEvent *event)
+{
+    m_held = QStyle::SC_None;
+    QScrollBar::mouseReleaseEvent(event);
+}
+
+void InnerScrollBar::timerEvent(QTimerEvent *event)
+{
     const SliderAction action = repeatAction();
-    if (NestedLoops::waitsBegun() != waits && action != SliderNoAction)
-        setRepeatAction(action);
+    // Qt 6.4 runs a repeat that fell due during a tone before the input its xcb plugin held back
+    // meanwhile, so a held arrow ran to the bar's end whenever it was let go (the held rows of
+    // Programs/OneGesture.IsHandledAsTheToneEndsWithNoFurtherInput, ctest
+    // integration.input_during_tone). Its next try comes as soon as Qt's next repeat would.
+    if (action != SliderNoAction && NestedLoops::heldInputPending()) {
+        setRepeatAction(action, RepeatMs, RepeatMs);
+        return;
+    }
+    // Qt's track pages on past the pointer; held there, the track waits for it to move on
+    if (action != SliderNoAction && partAt(m_pointer) != m_held)
+        return;
+    QScrollBar::timerEvent(event);
 }
 
 void InnerScrollBar::keyPressEvent(QKeyEvent *event)

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QScrollBar>
+#include <QStyle>
 
 namespace platform {
 
@@ -31,14 +32,23 @@ public:
     static void releaseActing();
 
 protected:
-    // A press whose handler held the program (a tone) repeats only after the first delay
-    // again, so that a release made meanwhile is handled first. Qt's own bar would repeat
-    // 50 ms after such a press, and under load that can come before the release.
+    // A held arrow or track repeats only while the button is really down: after a step that
+    // held the program (a tone) the next waits until the input made meanwhile has been handled,
+    // a release among it. A held track pages only until the thumb has reached the pointer.
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void timerEvent(QTimerEvent *event) override;
 
     // Left and Right move the thumb the way they point, as the arrow buttons do; Qt's scroll
     // bars turn them round.
     void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    QStyle::SubControl partAt(QPoint point) const;
+
+    QStyle::SubControl m_held = QStyle::SC_None;  // the arrow or the side of the track
+    QPoint m_pointer;                              // where the button is held now
 };
 
 } // namespace platform

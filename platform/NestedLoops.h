@@ -21,8 +21,9 @@ public:
 enum class Timers { Run, Hold };
 void waitHoldingInput(const std::function<bool()> &finished, Timers timers);
 
-// How many waits have begun so far: a handler that changed it has held the program.
-unsigned long waitsBegun();
+// From the end of a wait until the input held back during it has been handled: what repeats
+// on its own (a held arrow) waits meanwhile, or it would act before a release made during it.
+bool heldInputPending();
 // Now when no loop runs, else once the outermost one has ended.
 void whenOutside(std::function<void()> work);
 

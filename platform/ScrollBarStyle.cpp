@@ -59,6 +59,14 @@ QRect ScrollBarStyle::subControlRect(ComplexControl control, const QStyleOptionC
     }
 }
 
+int ScrollBarStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                              QStyleHintReturn *returnData) const
+{
+    if (hint == SH_Slider_StopMouseOverSlider)
+        return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
 void ScrollBarStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
                                         const QWidget *widget) const
 {

@@ -17,6 +17,11 @@ public:
 
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex *option, SubControl part,
                          const QWidget *widget = nullptr) const override;
+    // A held track pages a step at a time, each with its change, until the thumb has reached the
+    // pointer (InnerScrollBar); Fusion's bar stops short of it and then jumps there on release,
+    // one change for several steps.
+    int styleHint(StyleHint hint, const QStyleOption *option = nullptr, const QWidget *widget = nullptr,
+                  QStyleHintReturn *returnData = nullptr) const override;
     // The thumb as a raised button over the groove, so that it cannot be taken for the track.
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
                             const QWidget *widget = nullptr) const override;

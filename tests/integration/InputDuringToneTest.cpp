@@ -5,6 +5,7 @@
 #include "support/XServer.h"
 #include "support/WaveBytes.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <cmath>
 
@@ -121,12 +123,30 @@ public:
              QStringLiteral("1")});
     }
 
-    // pressed, held as a hand holds a click, released, while the pointer stays where it is
-    void press(QPoint at)
+    // pressed, held as a hand holds a click (or longer), released, while the pointer stays where it is
+    void press(QPoint at, double seconds = 0.09)
     {
         xdo({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()), QStringLiteral("mousedown"),
-             QStringLiteral("1"), QStringLiteral("sleep"), QStringLiteral("0.09"), QStringLiteral("mouseup"),
+             QStringLiteral("1"), QStringLiteral("sleep"), QString::number(seconds), QStringLiteral("mouseup"),
              QStringLiteral("1")});
+    }
+
+    // the screen as the X server shows it
+    QImage screen(const QRect &r)
+    {
+        Display *display = XOpenDisplay(m_display.toLatin1().constData());
+        XImage *shot = display ? XGetImage(display, DefaultRootWindow(display), r.x(), r.y(), unsigned(r.width()),
+                                           unsigned(r.height()), AllPlanes, ZPixmap)
+                               : nullptr;
+        QImage image(shot ? r.size() : QSize(), QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, QRgb(XGetPixel(shot, x, y)));
+        if (shot)
+            XDestroyImage(shot);
+        if (display)
+            XCloseDisplay(display);
+        return image;
     }
 
     // what a window manager sends when the close box is clicked
@@ -169,8 +189,9 @@ QPoint upArrow(const QRect &bar)
     return QPoint(bar.center().x(), bar.top() + std::min(bar.width(), bar.height()) / 3);
 }
 
-// Peaks of 20 ms blocks of the right channel, grouped into runs of one level.
-std::vector<int> tonePeaks(const QByteArray &raw)
+// Peaks of 20 ms blocks of the right channel, grouped into runs of one level, and where
+// wanted the second of the recording at which each began.
+std::vector<int> tonePeaks(const QByteArray &raw, std::vector<double> *starts = nullptr)
 {
     const std::vector<std::int16_t> s = samples(raw);
     std::vector<int> blocks;
@@ -180,12 +201,14 @@ std::vector<int> tonePeaks(const QByteArray &raw)
             p = std::max(p, std::abs(int(s[j + 1])));
         blocks.push_back(p);
     }
+    // a sine peaks at its amplitude in every whole block; a wizard page's steps lie 2 % apart
+    const auto sameLevel = [](int level, int block) { return block > 50 && std::abs(level - block) <= block / 100; };
     // a server that drops a period now and then (PipeWire's null sink here) leaves a short
     // silence inside a tone, with a block or two around it that ring: they do not end the tone
-    const auto sameLevel = [](int level, int block) { return block > 50 && std::abs(level - block) <= block / 40; };
     std::vector<int> runs;
     int level = 0;
     int length = 0;
+    std::size_t start = 0;
     for (std::size_t i = 0; i < blocks.size(); ++i) {
         if (length > 0 && !sameLevel(level, blocks[i])) {
             std::size_t resumes = i + 1;
@@ -201,12 +224,41 @@ std::vector<int> tonePeaks(const QByteArray &raw)
         } else {
             level = blocks[i];
             length = 1;
+            start = i;
         }
         // a run of 0.3 s or more is a tone of its own
-        if (length == 15)
+        if (length == 15) {
             runs.push_back(level);
+            if (starts)
+                starts->push_back(double(start) * 0.02);
+        }
     }
     return runs;
+}
+
+double decibels(int peak)
+{
+    return 20 * std::log10(peak);
+}
+
+// The level of the right ear's 50 Hz point on the audiogram's box as shown, or NaN.
+double rightEar50Hz(const QImage &box)
+{
+    // inside the box's sunken line
+    const QImage chart = box.copy(box.rect().adjusted(1, 1, -1, -1));
+    const LevelPlot::Geometry geometry(chart.width(), chart.height());
+    const int x = qRound(geometry.x(50));
+    double sum = 0;
+    int red = 0;
+    for (int y = 0; y < chart.height(); ++y)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (QColor(chart.pixel(x + dx, y)) == Audiogram::RightEarColor) {
+                sum += y;
+                ++red;
+            }
+    const LevelPlot::ValueAxis axis = LevelPlot::LevelAxis;
+    return red ? axis.bottom + (geometry.y0() - sum / red) * axis.span / (chart.height() - 2 * LevelPlot::Margin)
+               : std::nan("");
 }
 
 // the arrow that raises a horizontal bar's value
@@ -332,19 +384,9 @@ TEST(InputDuringTone, WaitsForTheToneInOrderAndOneFailureGivesOneMessage)
     program.settle();
     const QString shot = tmp.filePath(QStringLiteral("audiogram.png"));
     ASSERT_EQ(program.ask(QStringLiteral("grab Ausgabe ") + shot), QStringLiteral("grabbed"));
-    const QImage chart(shot);
-    const LevelPlot::Geometry geometry(chart.width(), chart.height());
-    // the bar starts at -5 above the 50 Hz threshold of 40 dB: one step up is 36 dB
-    const auto redAround = [&](double level) {
-        const QPoint at = geometry.point(50, level).toPoint();
-        int red = 0;
-        for (int y = at.y() - 4; y <= at.y() + 4; ++y)
-            for (int x = at.x() - 4; x <= at.x() + 4; ++x)
-                red += chart.valid(x, y) && chart.pixelColor(x, y) == Audiogram::RightEarColor;
-        return red;
-    };
-    EXPECT_GT(redAround(36), 8) << "the right ear's 50 Hz point at 36 dB";
-    EXPECT_EQ(redAround(0), 0) << "recorded before the tone's level was set";
+    // the bar starts at -5 above the 50 Hz threshold of 40 dB: one step up is 36 dB, and not the
+    // level before the tone's was set
+    EXPECT_NEAR(rightEar50Hz(QImage(shot)), 36, 0.5);
 
     program.ask(QStringLiteral("close"));
     const bool ended = program.process().waitForFinished(10000);
@@ -366,9 +408,15 @@ struct Gesture {
     QString target;
     QPoint (*aim)(const QRect &);
     int presses;           // 300 ms apart, all but the first during the tone
+    double hold = 0.09;    // seconds each press is held
     QString closeTitle = {};  // the close box of this window 300 ms after the last press
     double toneSeconds;
-    int tones;             // heard in all
+    int tones;             // heard in all; after a hold, at most
+    // after a hold: every tone one step on the row's scale from the one before
+    double (*scale)(int peak) = nullptr;
+    double step = 0;
+    // Zezevav's first "OK" clicked this long after the press records the level then heard
+    double okAfter = 0;
 };
 
 void PrintTo(const Gesture &row, std::ostream *out)
@@ -379,6 +427,17 @@ void PrintTo(const Gesture &row, std::ostream *out)
 QPoint centre(const QRect &r)
 {
     return r.center();
+}
+
+QPoint downArrow(const QRect &bar)
+{
+    return QPoint(bar.center().x(), bar.bottom() - std::min(bar.width(), bar.height()) / 3);
+}
+
+// the track just below a vertical bar's top arrow, far above the thumb
+QPoint upperTrack(const QRect &bar)
+{
+    return QPoint(bar.center().x(), bar.top() + bar.width() + 3);
 }
 
 class OneGesture : public ::testing::TestWithParam<Gesture> {};
@@ -410,6 +469,8 @@ TEST_P(OneGesture, IsHandledAsTheToneEndsWithNoFurtherInput)
     const QRect target = program.rect(row.target);
     ASSERT_TRUE(target.isValid()) << qPrintable(row.target);
     const QPoint at = row.aim(target);
+    const QRect ok = row.okAfter > 0 ? program.rect(QStringLiteral("rCm1")) : QRect();
+    const QRect chart = row.okAfter > 0 ? program.rect(QStringLiteral("Ausgabe")) : QRect();
     program.xdo({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
     program.settle();
 
@@ -420,7 +481,11 @@ TEST_P(OneGesture, IsHandledAsTheToneEndsWithNoFurtherInput)
     for (int i = 0; i < row.presses; ++i) {
         if (i > 0)
             QThread::msleep(300);
-        program.press(at);
+        program.press(at, row.hold);
+    }
+    if (row.okAfter > 0) {
+        QThread::msleep(std::max(0, int(row.okAfter * 1000 - double(clock.elapsed()))));
+        program.clickAt(ok.center());
     }
     if (!row.closeTitle.isEmpty()) {
         QThread::msleep(300);
@@ -436,8 +501,54 @@ TEST_P(OneGesture, IsHandledAsTheToneEndsWithNoFurtherInput)
         // long enough for the expected tones, and for a bar running away to show it
         QThread::msleep(int(row.toneSeconds * 1000 * row.tones) + 2500);
     }
-    const double heard = soundingSeconds(recording.stop());
-    EXPECT_NEAR(heard / row.toneSeconds, row.tones, 0.3) << "seconds heard: " << heard;
+    const QByteArray raw = recording.stop();
+    const double heard = soundingSeconds(raw);
+    if (!row.scale) {
+        EXPECT_NEAR(heard / row.toneSeconds, row.tones, 0.3) << "seconds heard: " << heard;
+        return;
+    }
+    // held: it repeats, and the tone heard at the release is the last
+    EXPECT_LE(heard / row.toneSeconds, row.tones + 0.3) << "seconds heard: " << heard;
+    std::vector<double> starts;
+    const std::vector<int> peaks = tonePeaks(raw, &starts);
+    ASSERT_GE(peaks.size(), 2u) << "seconds heard: " << heard;
+    for (std::size_t i = 1; i < peaks.size(); ++i)
+        EXPECT_NEAR(row.scale(peaks[i]) - row.scale(peaks[i - 1]), row.step, row.step / 4) << "tone " << i;
+    if (row.okAfter == 0)
+        return;
+
+    // the first tone is one step up from -5 above the 50 Hz threshold of 40 dB
+    double level = 0;
+    for (std::size_t i = 0; i < peaks.size() && starts[i] < row.okAfter; ++i)
+        level = 36 + std::round(decibels(peaks[i]) - decibels(peaks[0]));
+    // on to the audiogram by hand: each further bar and its "OK" come where the first ones are;
+    // the left ear a step down, so that its points cover none of the right ear's
+    for (int bar = 2; bar <= 22; ++bar) {
+        program.clickAt(bar <= 11 ? upArrow(target) : downArrow(target));
+        QThread::msleep(150);
+        program.clickAt(ok.center());
+        QThread::msleep(600);
+    }
+    double shown = std::nan("");
+    for (QDeadlineTimer drawn(10000); std::isnan(shown) && !drawn.hasExpired(); QThread::msleep(200))
+        shown = rightEar50Hz(program.screen(chart));
+    EXPECT_NEAR(shown, level, 0.5) << "the level of the tone heard as \"OK\" was clicked";
+}
+
+// through the wizard to the first bar
+const QStringList zezevavTest = {QStringLiteral("click Weiter ->"), QStringLiteral("click Weiter ->"),
+                                 QStringLiteral("click Ok"), QStringLiteral("click Test starten")};
+const QStringList zezevav = {QStringLiteral(VELMORA_ZEZEVAV)};
+const QStringList tavoni = {QStringLiteral(VELMORA_CONTROLHOST), QStringLiteral(VELMORA_TAVONI)};
+const QStringList tavoniTest = {QStringLiteral("click Test starten")};
+
+// held over three half-second tones (or as long as asked): at most four, each one step on
+Gesture held(const char *name, const QStringList &command, const QStringList &setup, const char *target,
+             QPoint (*aim)(const QRect &), double (*scale)(int), double step, double hold = 1.6, double okAfter = 0)
+{
+    return {.name = name, .command = command, .setup = setup, .target = QString::fromUtf8(target), .aim = aim,
+            .presses = 1, .hold = hold, .toneSeconds = 0.5, .tones = 4, .scale = scale, .step = step,
+            .okAfter = okAfter};
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -445,8 +556,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Gesture{.name = "ZezevavLevelBarArrow",
                 .command = {QStringLiteral(VELMORA_ZEZEVAV)},
-                .setup = {QStringLiteral("click Weiter ->"), QStringLiteral("click Weiter ->"),
-                          QStringLiteral("click Ok"), QStringLiteral("click Test starten")},
+                .setup = zezevavTest,
                 .target = QStringLiteral("rVScroll1"),
                 .aim = upArrow,
                 .presses = 1,
@@ -484,7 +594,14 @@ INSTANTIATE_TEST_SUITE_P(
                 .aim = upArrow,
                 .presses = 1,
                 .toneSeconds = 0.5,
-                .tones = 1}),
+                .tones = 1},
+        held("ZezevavLevelBarArrowHeld", zezevav, zezevavTest, "rVScroll1", upArrow, decibels, 1),
+        held("ZezevavOkAfterAHeldArrow", zezevav, zezevavTest, "rVScroll1", upArrow, decibels, 1, 1.6, 4.5),
+        held("TavoniTrackHeld", tavoni, tavoniTest, "rVScroll1", upperTrack, decibels, 3),
+        // the pointer four page steps above the thumb: four tones, and there the thumb stays
+        held("TavoniTrackHeldUpToThePointer", tavoni, tavoniTest, "rVScroll1", centre, decibels, 3, 3),
+        held("ZezevavWizardPageArrowHeld", zezevav, {}, "Voreinstellungen - Lautstärke/QScrollBar/1", rightArrow,
+             [](int peak) { return double(peak); }, 328)),
     [](const ::testing::TestParamInfo<Gesture> &info) { return std::string(info.param.name); });
 
 // The threshold panel's level read-outs under a locale other than the suite's German, as a
@@ -532,3 +649,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Panel> &info) { return std::string(info.param.name); });
 
 } // namespace
+
