@@ -161,19 +161,19 @@ public:
         if (m_stream && pa_stream_get_state(m_stream) == PA_STREAM_READY && m_format == format && m_output == output)
             return true;
         dropStream();
-        pa_sample_spec spec{};
-        spec.format = PA_SAMPLE_S16LE;
-        spec.rate = quint32(format.sampleRate());
-        spec.channels = quint8(format.channelCount());
+        pa_sample_spec sample{};
+        sample.format = PA_SAMPLE_S16LE;
+        sample.rate = quint32(format.sampleRate());
+        sample.channels = quint8(format.channelCount());
         pa_channel_map map;
-        if (!pa_sample_spec_valid(&spec) || !pa_channel_map_init_extend(&map, spec.channels, PA_CHANNEL_MAP_DEFAULT))
+        if (!pa_sample_spec_valid(&sample) || !pa_channel_map_init_extend(&map, sample.channels, PA_CHANNEL_MAP_DEFAULT))
             return false;
-        m_stream = pa_stream_new(m_context, "Velmora", &spec, &map);
+        m_stream = pa_stream_new(m_context, "Velmora", &sample, &map);
         if (!m_stream)
             return false;
         pa_buffer_attr attr;
         attr.maxlength = quint32(-1);
-        attr.tlength = quint32(pa_usec_to_bytes(BufferMs * 1000, &spec));
+        attr.tlength = quint32(pa_usec_to_bytes(BufferMs * 1000, &sample));
         attr.prebuf = quint32(-1);
         attr.minreq = quint32(-1);
         attr.fragsize = quint32(-1);
