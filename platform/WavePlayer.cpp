@@ -129,7 +129,7 @@ public:
             dropContext();
             m_context = pa_context_new(pa_threaded_mainloop_get_api(m_loop), clientName().constData());
             if (!m_context || pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
-                if (!retryRefused(deadline))
+                if (!retryRefused(lock, deadline))
                     break;
                 continue;
             }
@@ -141,7 +141,7 @@ public:
                 m_everConnected = true;
                 return true;
             }
-            if (PA_CONTEXT_IS_GOOD(state) || !retryRefused(deadline))
+            if (PA_CONTEXT_IS_GOOD(state) || !retryRefused(lock, deadline))
                 break;
         }
         dropContext();
@@ -236,10 +236,10 @@ private:
         explicit Lock(pa_threaded_mainloop *loop) : m_loop(loop) { pa_threaded_mainloop_lock(m_loop); }
         ~Lock() { pa_threaded_mainloop_unlock(m_loop); }
         // lets the server's thread answer
-        void pause() const
+        void pause(unsigned long ms = 1) const
         {
             pa_threaded_mainloop_unlock(m_loop);
-            QThread::msleep(1);
+            QThread::msleep(ms);
             pa_threaded_mainloop_lock(m_loop);
         }
 
@@ -256,23 +256,13 @@ private:
     // A server that refuses is not there: after a connection that worked it is coming back
     // (restarted, or replaced at login), so the sound waits for it; one that was never there
     // costs nothing.
-    bool retryRefused(const QDeadlineTimer &deadline) const
+    bool retryRefused(const Lock &lock, const QDeadlineTimer &deadline) const
     {
         if (!m_everConnected || deadline.hasExpired())
             return false;
-        const Unlocked unlocked(m_loop);
-        QThread::msleep(RetryMs);
+        lock.pause(RetryMs);
         return true;
     }
-
-    class Unlocked {
-    public:
-        explicit Unlocked(pa_threaded_mainloop *loop) : m_loop(loop) { pa_threaded_mainloop_unlock(m_loop); }
-        ~Unlocked() { pa_threaded_mainloop_lock(m_loop); }
-
-    private:
-        pa_threaded_mainloop *m_loop;
-    };
 
     QByteArray defaultOutput(const Lock &lock, const QDeadlineTimer &deadline)
     {
